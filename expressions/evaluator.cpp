@@ -1,0 +1,263 @@
+// Evaluate: the scan into operands and pending operators, then the reduction by priority.
+#include "expressions/evaluator.h"
+
+#include <array>
+#include <cmath>
+#include <optional>
+
+#include "expressions/diagnostics.h"
+#include "expressions/functions.h"
+#include "expressions/messages.h"
+#include "expressions/text.h"
+#include "expressions/values.h"
+
+namespace tavi {
+namespace {
+
+constexpr int kMaxPending = 40;
+
+// A pending operator: a binary operator ("+", "<>", …) or a built-in function.
+struct Pending {
+  std::string_view op;
+  const BuiltinFunction* function = nullptr;
+  int priority = 0;
+};
+
+int OperatorNumber(char c) {
+  switch (c) {
+    case '^': return 25;
+    case '*': case '/': return 20;
+    case '+': return 10;
+    case '=': case '<': case '>': case '#': case '~': return 6;
+    case '&': return 4;
+    case '?': return 3;
+    case ':': case ';': case '@': return 2;
+    default: return 0;
+  }
+}
+
+std::string_view OperatorName(char c) {
+  static constexpr std::string_view kNames = "#&*+/:;<=>?@^~";
+  const size_t at = kNames.find(c);
+  return kNames.substr(at, 1);
+}
+
+bool IsOperatorChar(char c) { return OperatorNumber(c) > 0; }
+
+std::optional<Number> AsNumber(Session& session, const std::string& text) {
+  std::string copy = text;
+  if (const size_t at = copy.find('.'); at != std::string::npos) copy[at] = session.marks.separator;
+  Number value = 0;
+  if (ParseNumber(copy, session.marks.separator, value)) return value;
+  return std::nullopt;
+}
+
+const char* Truth(bool value) { return value ? "TRUE" : "FALSE"; }
+
+// A computed number as a value; a failure of the floating-point unit is reported.
+std::string Computed(Session& session, Number value, std::string_view expression) {
+  if (!std::isfinite(value)) {
+    ErrorReport(session, msg::kCalculationFailed + std::string(expression));
+    return "0";
+  }
+  return NumberText(session, value);
+}
+
+class Scanner {
+ public:
+  Scanner(Session& session, std::string_view input) : session_(session), text_(Trim(input)) {}
+
+  std::string Run() {
+    Scan();
+    Reduce();
+    return std::move(operands_[0]);
+  }
+
+ private:
+  void Push(Pending pending, int number) {
+    if (pending.function) operands_[static_cast<size_t>(count_)].clear();
+    if (count_ == kMaxPending) {
+      ErrorReport(session_, msg::kTooComplex + text_);
+    } else {
+      ++count_;
+    }
+    pending.priority = base_ + number;
+    pending_[static_cast<size_t>(count_)] = pending;
+    operands_[static_cast<size_t>(count_)].clear();
+  }
+
+  // The operand before an operator: the value of the name collected, else the literal.
+  void TakeOperand() {
+    if (!word_.empty()) literal_ = GetValue(session_, word_);
+  }
+
+  void Scan() {
+    for (size_t i = 0; i < text_.size(); ++i) {
+      const char c = text_[i];
+      if (inQuotes_ && c != '"') {
+        literal_ += c;
+      } else if (c == '"') {
+        inQuotes_ = !inQuotes_;
+      } else if (c == ' ' || c == '(') {
+        word_ = UpperLatin(word_);
+        if (const BuiltinFunction* function = FindFunction(word_)) {
+          Push({{}, function, 0}, function->priority);
+          word_.clear();
+        }
+        if (c == '(') base_ += 100;
+      } else if (c == ')') {
+        base_ -= 100;
+        if (base_ < 0) ErrorReport(session_, msg::kExtraBracket + text_);
+      } else if ((c >= '0' && c <= '9') || c == ',' || c == '.') {
+        (word_.empty() ? literal_ : word_) += c;
+      } else if (c == '-') {
+        TakeOperand();
+        const bool negation = literal_.empty();
+        operands_[static_cast<size_t>(count_)] = negation ? "0" : literal_;
+        Push({"-", nullptr, 0}, negation ? 35 : 10);
+        word_.clear();
+        literal_.clear();
+      } else if (c == '[') {
+        Subscript(i);
+      } else if (IsOperatorChar(c)) {
+        TakeOperand();
+        operands_[static_cast<size_t>(count_)] = literal_;
+        std::string_view op = OperatorName(c);
+        const char next = i + 1 < text_.size() ? text_[i + 1] : '\0';
+        if (c == '<' && next == '>') op = "<>";
+        else if (c == '<' && next == '=') op = "<=";
+        else if (c == '>' && next == '=') op = ">=";
+        if (op.size() == 2) text_[i + 1] = ' ';
+        Push({op, nullptr, 0}, OperatorNumber(c));
+        word_.clear();
+        literal_.clear();
+      } else if (!literal_.empty()) {
+        ErrorReport(session_, msg::kBadFormula + text_);
+      } else {
+        word_ += c;
+      }
+    }
+    TakeOperand();
+    operands_[static_cast<size_t>(count_)] = literal_;
+  }
+
+  // "[" at position i: the subscript up to the first "]" within 255 characters is evaluated
+  // into the name and cut out of the text, so the scan goes on after the "]".
+  void Subscript(size_t i) {
+    const size_t close = std::string_view(text_).substr(i + 1, 255).find(']');
+    if (close == std::string_view::npos) {
+      ErrorReport(session_, msg::kUnclosedSubscript + text_);
+      word_ += "[]";
+      return;
+    }
+    const std::string value = Evaluate(session_, std::string_view(text_).substr(i + 1, close));
+    word_ += "[" + value + "]";
+    text_ = text_.substr(0, i + 1) + text_.substr(std::min(text_.size(), i + 1 + close + 1), 255);
+  }
+
+  void Reduce() {
+    while (count_ > 0) {
+      int k = 1;
+      for (int j = 2; j <= count_; ++j)
+        if (pending_[static_cast<size_t>(j)].priority > pending_[static_cast<size_t>(k)].priority) k = j;
+      const auto at = static_cast<size_t>(k);
+      const Pending& op = pending_[at];
+      operands_[at - 1] = op.function ? op.function->apply(session_, operands_[at])
+                                      : ApplyOperator(session_, op.op, operands_[at - 1], operands_[at], text_);
+      for (size_t j = at; j < static_cast<size_t>(count_); ++j) {
+        operands_[j] = std::move(operands_[j + 1]);
+        pending_[j] = pending_[j + 1];
+      }
+      --count_;
+    }
+  }
+
+  Session& session_;
+  std::string text_;
+  std::string word_;
+  std::string literal_;
+  bool inQuotes_ = false;
+  int base_ = 0;
+  int count_ = 0;
+  std::array<std::string, kMaxPending + 1> operands_;
+  std::array<Pending, kMaxPending + 1> pending_;
+};
+
+}  // namespace
+
+std::string Evaluate(Session& session, std::string_view text) { return Scanner(session, text).Run(); }
+
+Number PowerOf(Session& session, Number base, Number exponent) {
+  Number result = 0;
+  bool failed = false;
+  if (base == 0 && exponent != 0) {
+    result = 0;
+  } else if (base != 0 && exponent == 0) {
+    result = 1;
+  } else if (base > 0) {
+    result = std::exp(exponent * std::log(base));
+  } else if (base < 0 && exponent == std::trunc(exponent)) {
+    result = std::exp(exponent * std::log(-base));
+    if (std::fmod(exponent, 2.0L) != 0) result = -result;
+  } else {
+    failed = true;  // 0^0, or a fractional power of a negative number
+  }
+  if (failed || !std::isfinite(result)) {
+    ErrorReport(session, NumberText(session, base) + "^" + NumberText(session, exponent));
+    return 0;
+  }
+  return result;
+}
+
+std::string ApplyOperator(Session& session, std::string_view op, const std::string& left,
+                          const std::string& right, std::string_view expression) {
+  switch (op[0]) {
+    case '+': {
+      const Number l = ToNumber(session, left);
+      return Computed(session, l + ToNumber(session, right), expression);
+    }
+    case '-': {
+      const Number l = ToNumber(session, left);
+      return Computed(session, l - ToNumber(session, right), expression);
+    }
+    case '*': {
+      const Number l = ToNumber(session, left);
+      return Computed(session, l * ToNumber(session, right), expression);
+    }
+    case '/': {
+      const Number r = ToNumber(session, right);
+      if (r == 0) {
+        ErrorReport(session, msg::kDivisionByZero + std::string(expression));
+        return left;
+      }
+      return Computed(session, ToNumber(session, left) / r, expression);
+    }
+    case '^': {
+      const Number l = ToNumber(session, left);
+      return NumberText(session, PowerOf(session, l, ToNumber(session, right)));
+    }
+    case ':': return left + ":" + right;
+    case ';': return left + right;
+    case '@': return left.empty() ? "0" : IntText(static_cast<long long>(Pos(UpperCase(left), UpperCase(right))));
+    case '#': return Truth(UpperCase(left) != UpperCase(right));
+    case '~': return Truth(UpperCase(Trim(left)) == UpperCase(Trim(right)));
+    case '&': return Truth(left == "TRUE" && right == "TRUE");
+    case '?': return Truth(left == "TRUE" || right == "TRUE");
+    default: break;
+  }
+  // Comparisons: as numbers when both are numbers, else as texts by character code.
+  const std::optional<Number> l = AsNumber(session, left);
+  const std::optional<Number> r = l ? AsNumber(session, right) : std::nullopt;
+  const bool numeric = l && r;
+  if (op == "=" || op == "<>") {
+    const bool equal = left == right || (numeric && *l == *r);
+    return Truth(op == "=" ? equal : !equal);
+  }
+  const int order = numeric ? (*l < *r ? -1 : (*l > *r ? 1 : 0)) : left.compare(right);
+  if (op == "<") return Truth(order < 0);
+  if (op == ">") return Truth(order > 0);
+  if (op == "<=") return Truth(order <= 0);
+  return Truth(order >= 0);  // ">="
+}
+
+}  // namespace tavi

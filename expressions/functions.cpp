@@ -1,0 +1,236 @@
+// The built-in functions, each one case of the evaluator's apply step.
+#include "expressions/functions.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "expressions/diagnostics.h"
+#include "expressions/messages.h"
+#include "expressions/text.h"
+#include "expressions/values.h"
+
+namespace tavi {
+namespace {
+
+const char* Truth(bool value) { return value ? "TRUE" : "FALSE"; }
+
+// A numeric result; a failure of the floating-point unit is reported and gives 0.
+std::string Numeric(Session& s, Number value, const char* name, const std::string& a) {
+  if (!std::isfinite(value)) {
+    ErrorReport(s, msg::kCalculationFailed + name + " " + a);
+    return "0";
+  }
+  return NumberText(s, value);
+}
+
+// Sine and cosine give 0 where the processor's instruction gives up (|x| >= 2^63).
+constexpr Number kTrigLimit = 9223372036854775808.0L;
+
+// Splits at the first colon; false when there is none.
+bool Split(const std::string& a, std::string& before, std::string& after) {
+  const size_t colon = a.find(':');
+  if (colon == std::string::npos) return false;
+  before = a.substr(0, colon);
+  after = a.substr(colon + 1);
+  return true;
+}
+
+std::string Abs(Session& s, const std::string& a) { return Numeric(s, std::fabs(ToNumber(s, a)), "ABS", a); }
+std::string Atn(Session& s, const std::string& a) { return Numeric(s, std::atan(ToNumber(s, a)), "ATN", a); }
+std::string Exp(Session& s, const std::string& a) { return Numeric(s, std::exp(ToNumber(s, a)), "EXP", a); }
+std::string Ln(Session& s, const std::string& a) {
+  const Number x = ToNumber(s, a);
+  return Numeric(s, x > 0 ? std::log(x) : NAN, "LN", a);
+}
+std::string Int(Session& s, const std::string& a) { return Numeric(s, std::trunc(ToNumber(s, a)), "INT", a); }
+std::string Sin(Session& s, const std::string& a) {
+  const Number x = ToNumber(s, a);
+  return Numeric(s, std::fabs(x) >= kTrigLimit ? 0 : std::sin(x), "SIN", a);
+}
+std::string Cos(Session& s, const std::string& a) {
+  const Number x = ToNumber(s, a);
+  return Numeric(s, std::fabs(x) >= kTrigLimit ? 0 : std::cos(x), "COS", a);
+}
+
+std::string Ask(Session& s, const std::string& a) { return Truth(AskYesNo(s, a)); }
+
+std::string Chr(Session& s, const std::string& a) {
+  const long long code = ToWhole(s, a);
+  return std::string(1, static_cast<char>(static_cast<unsigned long long>(code) & 0xFF));
+}
+
+std::string Def(Session& s, const std::string& a) { return Truth(FindVar(s, a) >= 0); }
+std::string Estr(Session&, const std::string& a) { return a.empty() ? "" : a.substr(a.size() - 1); }
+std::string First(Session&, const std::string& a) { return a.substr(0, 1); }
+std::string Last(Session&, const std::string& a) { return Copy(a, 2, 255); }
+std::string Pstr(Session&, const std::string& a) { return a.empty() ? "" : a.substr(0, a.size() - 1); }
+std::string Len(Session&, const std::string& a) { return IntText(static_cast<long long>(a.size())); }
+std::string Upc(Session&, const std::string& a) { return UpperCase(a); }
+std::string Isn(Session& s, const std::string& a) { return Truth(IsNumber(s, a)); }
+std::string Not(Session&, const std::string& a) { return UpperLatin(a) == "TRUE" ? "FALSE" : "TRUE"; }
+std::string Ord(Session&, const std::string& a) {
+  return a.empty() ? "0" : IntText(static_cast<unsigned char>(a[0]));
+}
+
+std::string Input(Session& s, const std::string& a) {
+  const std::optional<std::string> typed = s.host.InputBox(s.host.Caption(), a);
+  if (typed) return *typed;
+  if (s.tracing) ErrorReport(s, msg::kInterrupted);
+  return {};
+}
+
+std::string Left(Session& s, const std::string& a) {
+  std::string text, count;
+  if (!Split(a, text, count)) {
+    ErrorReport(s, msg::kNoColonLeft + a);
+    return {};
+  }
+  return Copy(text, 1, ToWhole(s, count));
+}
+
+std::string Right(Session& s, const std::string& a) {
+  std::string text, count;
+  if (!Split(a, text, count)) {
+    ErrorReport(s, msg::kNoColonRight + a);
+    return {};
+  }
+  const long long k = ToWhole(s, count);
+  if (k <= 0) return {};
+  const auto n = static_cast<long long>(text.size());
+  return Copy(text, n - k + 1, k);
+}
+
+std::string Mid(Session& s, const std::string& a) {
+  std::string text, rest;
+  if (!Split(a, text, rest)) {
+    ErrorReport(s, msg::kNoColonMid + a);
+    return {};
+  }
+  rest = rest.substr(0, 255);
+  std::string start, count;
+  if (Split(rest, start, count)) return Copy(text, ToWhole(s, start), ToWhole(s, count));
+  return Copy(text, ToWhole(s, rest), 1);
+}
+
+// MAX and MIN return the chosen part as written.
+std::string Extreme(Session& s, const std::string& a, const std::string& report, bool max) {
+  std::string x, y;
+  if (!Split(a, x, y)) {
+    ErrorReport(s, report + a);
+    x.clear();
+    y = a;
+  }
+  y = y.substr(0, 255);
+  const Number nx = ToNumber(s, x);
+  const Number ny = ToNumber(s, y);
+  return (max ? nx > ny : nx < ny) ? x : y;
+}
+std::string Max(Session& s, const std::string& a) { return Extreme(s, a, msg::kNoColonMax, true); }
+std::string Min(Session& s, const std::string& a) { return Extreme(s, a, msg::kNoColonMin, false); }
+
+std::string Rnd(Session& s, const std::string& a) {
+  const long long n = ToWhole(s, a);
+  if (n <= 0) return "0";
+  return IntText(static_cast<long long>(s.random() % static_cast<unsigned long long>(n)));
+}
+
+std::string Xpset(Session& s, const std::string& a) {
+  std::string x, y;
+  if (!Split(a, x, y)) {
+    ErrorReport(s, msg::kNoColonXpset + a);
+    return {};
+  }
+  return x;
+}
+
+std::string Ypset(Session& s, const std::string& a) {
+  std::string x, y;
+  if (!Split(a, x, y)) {
+    ErrorReport(s, msg::kNoColonYpset + a);
+    return {};
+  }
+  return y.substr(0, 255);
+}
+
+// INTO px:py:x1:y1:x2:y2 — the point inside the rectangle, edges included.
+std::string Into(Session& s, const std::string& a) {
+  std::string rest = a;
+  std::string field;
+  const auto next = [&](const std::string& report) {
+    const size_t colon = rest.find(':');
+    if (colon == std::string::npos) {
+      ErrorReport(s, report + a);
+      field = rest;
+      rest.clear();
+      return false;
+    }
+    field = rest.substr(0, colon);
+    rest = rest.substr(colon + 1);
+    return true;
+  };
+  if (!next(msg::kNoColonBeforeInto)) return "FALSE";
+  const long long px = ToWhole(s, field);
+  if (!next(msg::kNoColonInto)) return "FALSE";
+  const long long py = ToWhole(s, field);
+  if (!next(msg::kNoColonInto)) return "FALSE";
+  const long long x1 = ToWhole(s, field);
+  if (!next(msg::kNoColonInto)) return "FALSE";
+  const long long y1 = ToWhole(s, field);
+  if (px < x1 || py < y1) return "FALSE";
+  if (!next(msg::kNoColonInto)) return "FALSE";
+  const long long x2 = ToWhole(s, field);
+  const long long y2 = ToWhole(s, rest.substr(0, 99));
+  return Truth(px <= x2 && py <= y2);
+}
+
+// KOP: money format "    0.00" with the system separator; a non-number comes back as it is.
+std::string Kop(Session& s, const std::string& a) {
+  std::string text = a;
+  if (const size_t dot = text.find('.'); dot != std::string::npos) text[dot] = s.marks.separator;
+  Number value = 0;
+  if (!ParseNumber(text, s.marks.separator, value)) return text;
+  char buffer[128];
+  std::snprintf(buffer, sizeof buffer, "%.2Lf", std::fabs(value));
+  std::string digits(buffer);
+  if (const size_t dot = digits.find('.'); dot != std::string::npos) digits[dot] = s.marks.separator;
+  const bool negative = value < 0 && digits.find_first_not_of("0.,") != std::string::npos;
+  return (negative ? "-    " : "    ") + digits;
+}
+
+// TAB text:width — blanks on the right (width > 0) or on the left (width <= 0).
+std::string Tab(Session& s, const std::string& a) {
+  std::string text = a;
+  long long width = 12;
+  if (const size_t colon = a.find(':'); colon != std::string::npos) {
+    text = a.substr(0, colon);
+    width = ToWhole(s, a.substr(colon + 1));
+  }
+  const auto length = static_cast<long long>(text.size());
+  const long long target = width > 0 ? width : -width;
+  if (target <= length) return text;
+  const std::string blanks(static_cast<size_t>(std::min<long long>(target - length, 1 << 20)), ' ');
+  return width > 0 ? text + blanks : blanks + text;
+}
+
+}  // namespace
+
+const std::array<BuiltinFunction, 34> kFunctions = {{
+    {"TAB", 50, Tab},     {"ASK", 50, Ask},     {"ATN", 50, Atn},       {"ABS", 50, Abs},
+    {"COS", 50, Cos},     {"CHR", 50, Chr},     {"DEF", 50, Def},       {"EXP", 50, Exp},
+    {"ESTR", 50, Estr},   {"FIRST", 50, First}, {"INT", 50, Int},       {"INPUT", 50, Input},
+    {"INTO", 50, Into},   {"!", 50, Input},     {"ISN", 50, Isn},       {"ISNUM", 50, Isn},
+    {"KOP", 50, Kop},     {"LAST", 50, Last},   {"LEFT", 50, Left},     {"LEN", 50, Len},
+    {"LN", 50, Ln},       {"NOT", 45, Not},     {"MIN", 50, Min},       {"MID", 50, Mid},
+    {"MAX", 50, Max},     {"OR", 50, Ord},      {"ORD", 50, Ord},       {"PSTR", 50, Pstr},
+    {"RND", 50, Rnd},     {"RIGHT", 50, Right}, {"SIN", 50, Sin},       {"UPC", 50, Upc},
+    {"XPSET", 50, Xpset}, {"YPSET", 50, Ypset},
+}};
+
+const BuiltinFunction* FindFunction(std::string_view name) {
+  if (name.empty() || name.size() > 5) return nullptr;
+  for (const BuiltinFunction& function : kFunctions)
+    if (function.name == name) return &function;
+  return nullptr;
+}
+
+}  // namespace tavi

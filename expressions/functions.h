@@ -1,0 +1,26 @@
+// The built-in functions: prefix operators of the evaluator with one argument text.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "expressions/session.h"
+
+namespace tavi {
+
+using FunctionBody = std::string (*)(Session& session, const std::string& argument);
+
+struct BuiltinFunction {
+  std::string_view name;
+  int priority;  // 50, or 45 for NOT
+  FunctionBody apply;
+};
+
+// The 34 names in the order the evaluator tests them.
+extern const std::array<BuiltinFunction, 34> kFunctions;
+
+// The function of that name (letters already raised), or nullptr.
+const BuiltinFunction* FindFunction(std::string_view name);
+
+}  // namespace tavi

@@ -1,0 +1,59 @@
+// The language's report texts, in one table. They are observable behaviour: tests compare
+// them byte for byte. Written here in UTF-8 and held in the code page.
+#pragma once
+
+#include <string>
+
+#include "host/codepage.h"
+
+namespace tavi::msg {
+
+inline std::string Cp(const char* utf8) { return Utf8ToCp1251(utf8); }
+
+// Reports and their position.
+inline const std::string kAtLine = Cp("в строке:");
+inline const std::string kInterrupted = Cp("Выполнение прервано");
+
+// Values, variables and expressions.
+inline const std::string kNotANumber = Cp("Это не число:");
+inline const std::string kNoVariable = Cp("Нет переменной:");
+inline const std::string kExtraBracket = Cp("Лишняя \")\" в выражении:");
+inline const std::string kUnclosedSubscript = Cp("Не закрыта \"]\" в выражении:");
+inline const std::string kBadFormula = Cp("Неверна формула:");
+inline const std::string kDivisionByZero = Cp("На ноль делить нельзя:");
+inline const std::string kTooComplex = Cp("Слишком сложное выражение:");
+inline const std::string kArraySizeNotNumber = Cp("Размер массива не число:");
+
+// Assignment, input and run control.
+inline const std::string kBadName = Cp("Неверно имя:");
+inline const std::string kBadInputName = Cp("Недопустимое имя переменной:");
+inline const std::string kExtraAfterRun = Cp("После RUN лишние символы:");
+inline const std::string kNoReturn = Cp("Не было возврата из GOSUB");
+
+// Texts of the variable table and dialogs.
+inline const std::string kDataFileFilter = Cp("Тексты TXT|*.txt|Все файлы|*.*");
+
+}  // namespace tavi::msg
+
+namespace tavi::msg {
+// A floating-point failure outside "^" (LN of 0, a result beyond the extended range).
+inline const std::string kCalculationFailed = Cp("Ошибка вычисления:");
+}  // namespace tavi::msg
+
+namespace tavi::msg {
+// Built-in functions: a missing colon in the argument.
+inline const std::string kNoColonLeft = Cp("Нет : в LEFT!");
+inline const std::string kNoColonRight = Cp("Нет : в RIGHT!");
+inline const std::string kNoColonMid = Cp("Нет : в MID!");
+inline const std::string kNoColonMax = Cp("Нет : в MAX!");
+inline const std::string kNoColonMin = Cp("Нет : в MIN!");
+inline const std::string kNoColonXpset = Cp("Нет : в XPSET !");
+inline const std::string kNoColonYpset = Cp("Нет : в YPSET !");
+inline const std::string kNoColonBeforeInto = Cp("Нет : перед INTO!");
+inline const std::string kNoColonInto = Cp("Нет : в INTO!");
+}  // namespace tavi::msg
+
+namespace tavi::msg {
+// Questions of the window.
+inline const std::string kCloseUnsaved = Cp("Проект изменен, завершить не сохраняя?");
+}  // namespace tavi::msg

@@ -1,0 +1,143 @@
+// Number syntax and the 15-digit general format.
+#include "expressions/numbers.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+
+namespace tavi {
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+}  // namespace
+
+bool ParseNumber(std::string_view text, char separator, Number& value) {
+  size_t i = 0;
+  const size_t n = text.size();
+  while (i < n && text[i] == ' ') ++i;
+  bool negative = false;
+  if (i < n && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+
+  // Rebuilt in the form from_chars reads: digits "." digits "e" sign digits.
+  std::string plain;
+  const size_t intStart = i;
+  while (i < n && IsDigit(text[i])) plain += text[i++];
+  const bool hasInt = i > intStart;
+  bool hasSeparator = false;
+  if (i < n && text[i] == separator) {
+    hasSeparator = true;
+    ++i;
+    plain += '.';
+    while (i < n && IsDigit(text[i])) plain += text[i++];
+  }
+  if (!hasInt && !hasSeparator) return false;
+  if (i < n && (text[i] == 'E' || text[i] == 'e')) {
+    ++i;
+    std::string exponent = "e";
+    if (i < n && (text[i] == '+' || text[i] == '-')) exponent += text[i++];
+    const size_t expStart = i;
+    while (i < n && IsDigit(text[i])) exponent += text[i++];
+    if (i == expStart) exponent += '0';  // "1E" reads as 1
+    plain += exponent;
+  }
+  while (i < n && text[i] == ' ') ++i;
+  if (i != n) return false;
+  if (plain == ".") plain = "0";  // a lone decimal mark
+
+  Number parsed = 0;
+  const auto [end, error] = std::from_chars(plain.data(), plain.data() + plain.size(), parsed);
+  if (error == std::errc::result_out_of_range) {
+    // Below the smallest extended value the number is 0; above the largest it is no number.
+    const size_t e = plain.find('e');
+    bool tiny = false;
+    if (e != std::string::npos) {
+      tiny = plain[e + 1] == '-';
+    }
+    if (!tiny) return false;
+    parsed = 0;
+  } else if (error != std::errc() || end != plain.data() + plain.size()) {
+    return false;
+  }
+  value = negative ? -parsed : parsed;
+  return true;
+}
+
+std::string WithSeparator(std::string_view text, const DecimalMarks& marks) {
+  std::string result(text);
+  if (const size_t at = result.find(marks.alternative); at != std::string::npos) result[at] = marks.separator;
+  return result;
+}
+
+bool IsNumber(std::string_view text, const DecimalMarks& marks) {
+  std::string copy(text);
+  if (const size_t at = copy.find('.'); at != std::string::npos) copy[at] = marks.separator;
+  Number ignored = 0;
+  return ParseNumber(copy, marks.separator, ignored);
+}
+
+std::string NumberText(Number value, char separator) {
+  if (std::isnan(value)) return "NAN";
+  if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
+  if (value == 0) return "0";
+
+  // 18 significant digits: d.ddddddddddddddddde±X
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%.17Le", value);
+  const std::string_view expansion(buffer);
+  const bool negative = expansion[0] == '-';
+  const size_t first = negative ? 1 : 0;
+  std::string digits;
+  digits += expansion[first];
+  size_t k = first + 2;  // past "d."
+  while (k < expansion.size() && IsDigit(expansion[k])) digits += expansion[k++];
+  int exponent10 = std::atoi(buffer + k + 1);  // past 'e'
+
+  // Round to 15 significant digits, up in magnitude when the 16th digit is 5 or more.
+  const bool roundUp = digits[15] >= '5';
+  digits.resize(15);
+  if (roundUp) {
+    int at = 14;
+    while (at >= 0 && digits[static_cast<size_t>(at)] == '9') digits[static_cast<size_t>(at--)] = '0';
+    if (at >= 0) {
+      ++digits[static_cast<size_t>(at)];
+    } else {
+      digits.insert(digits.begin(), '1');
+      digits.pop_back();
+      ++exponent10;
+    }
+  }
+  while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+
+  const int D = exponent10 + 1;  // value = 0.d1d2… × 10^D
+  std::string out = negative ? "-" : "";
+  if (D >= -3 && D <= 15) {
+    if (D <= 0) {
+      out += '0';
+      out += separator;
+      out.append(static_cast<size_t>(-D), '0');
+      out += digits;
+    } else {
+      const auto whole = static_cast<size_t>(D);
+      if (digits.size() <= whole) {
+        out += digits;
+        out.append(whole - digits.size(), '0');
+      } else {
+        out += digits.substr(0, whole);
+        out += separator;
+        out += digits.substr(whole);
+      }
+    }
+  } else {
+    out += digits[0];
+    if (digits.size() > 1) {
+      out += separator;
+      out += digits.substr(1);
+    }
+    out += 'E';
+    out += std::to_string(D - 1);
+  }
+  return out;
+}
+
+}  // namespace tavi

@@ -1,0 +1,33 @@
+// Numbers as text: the one number syntax, the number test and the one number format.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace tavi {
+
+using Number = long double;  // 80-bit extended on x86
+
+// The system decimal separator and the other mark (AltDecimalMark).
+struct DecimalMarks {
+  char separator = '.';
+  char alternative = ',';
+
+  static DecimalMarks For(char separator) { return {separator, separator == '.' ? ',' : '.'}; }
+};
+
+// The number syntax with `separator` as the only decimal mark: blanks, optional sign,
+// digits with an optional fraction, optional exponent, blanks. False when the text is not a
+// number or lies outside the extended range.
+bool ParseNumber(std::string_view text, char separator, Number& value);
+
+// The number test: the first "." counts as the separator. Never reports.
+bool IsNumber(std::string_view text, const DecimalMarks& marks);
+
+// The text ToNumber reads: the first alternative mark replaced by the separator.
+std::string WithSeparator(std::string_view text, const DecimalMarks& marks);
+
+// General format, 15 significant digits, the system separator.
+std::string NumberText(Number value, char separator);
+
+}  // namespace tavi

@@ -1,0 +1,78 @@
+// Value-text helpers: trimming, upper case by the code page's rules, substrings.
+#include "expressions/text.h"
+
+#include <array>
+
+namespace tavi {
+namespace {
+
+constexpr std::array<unsigned char, 256> MakeUpperTable() {
+  std::array<unsigned char, 256> table{};
+  for (int c = 0; c < 256; ++c) table[c] = static_cast<unsigned char>(c);
+  for (int c = 'a'; c <= 'z'; ++c) table[c] = static_cast<unsigned char>(c - 32);
+  for (int c = 0xE0; c <= 0xFF; ++c) table[c] = static_cast<unsigned char>(c - 32);
+  // Other Cyrillic letters of Windows-1251: lower -> upper.
+  constexpr unsigned char pairs[][2] = {
+      {0x90, 0x80}, {0x83, 0x81}, {0x9A, 0x8A}, {0x9C, 0x8C}, {0x9D, 0x8D}, {0x9E, 0x8E},
+      {0x9F, 0x8F}, {0xA2, 0xA1}, {0xBC, 0xA3}, {0xB4, 0xA5}, {0xB8, 0xA8}, {0xBA, 0xAA},
+      {0xBF, 0xAF}, {0xB3, 0xB2}, {0xBE, 0xBD}};
+  for (const auto& pair : pairs) table[pair[0]] = pair[1];
+  return table;
+}
+
+constexpr auto kUpper = MakeUpperTable();
+
+bool IsTrimmed(char c) { return static_cast<unsigned char>(c) <= 32; }
+
+}  // namespace
+
+std::string Trim(std::string_view text) {
+  size_t first = 0;
+  size_t last = text.size();
+  while (first < last && IsTrimmed(text[first])) ++first;
+  while (last > first && IsTrimmed(text[last - 1])) --last;
+  return std::string(text.substr(first, last - first));
+}
+
+std::string TrimLeft(std::string_view text) {
+  size_t first = 0;
+  while (first < text.size() && IsTrimmed(text[first])) ++first;
+  return std::string(text.substr(first));
+}
+
+std::string UpperLatin(std::string_view text) {
+  std::string result(text);
+  for (char& c : result)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
+  return result;
+}
+
+char UpperLineChar(char c) {
+  const auto byte = static_cast<unsigned char>(c);
+  if ((byte >= 'a' && byte <= 'z') || byte >= 0xE0) return static_cast<char>(byte - 32);
+  return c;
+}
+
+char UpperChar(char c) { return static_cast<char>(kUpper[static_cast<unsigned char>(c)]); }
+
+std::string UpperCase(std::string_view text) {
+  std::string result(text);
+  for (char& c : result) c = UpperChar(c);
+  return result;
+}
+
+std::string Copy(std::string_view text, long long from, long long count) {
+  if (from < 1) from = 1;
+  if (count <= 0 || from > static_cast<long long>(text.size())) return {};
+  return std::string(text.substr(static_cast<size_t>(from - 1), static_cast<size_t>(count)));
+}
+
+size_t Pos(std::string_view what, std::string_view text) {
+  if (what.empty()) return 0;
+  const size_t at = text.find(what);
+  return at == std::string_view::npos ? 0 : at + 1;
+}
+
+std::string IntText(long long value) { return std::to_string(value); }
+
+}  // namespace tavi

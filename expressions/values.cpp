@@ -1,0 +1,84 @@
+// ToNumber, FindVar, SetVar and DIM over the session's variable table.
+#include "expressions/values.h"
+
+#include <cmath>
+
+#include "expressions/diagnostics.h"
+#include "expressions/evaluator.h"
+#include "expressions/messages.h"
+#include "expressions/text.h"
+
+namespace tavi {
+
+Number ToNumber(Session& session, std::string_view text) {
+  const std::string marked = WithSeparator(text, session.marks);
+  Number value = 0;
+  if (ParseNumber(marked, session.marks.separator, value)) return value;
+  ErrorReport(session, msg::kNotANumber + marked);
+  return 0;
+}
+
+bool IsNumber(Session& session, std::string_view text) { return IsNumber(text, session.marks); }
+
+std::string NumberText(Session& session, Number value) { return NumberText(value, session.marks.separator); }
+
+long long ToWhole(Session& session, std::string_view text) {
+  const Number value = std::trunc(ToNumber(session, text));
+  // Beyond the 64-bit range a count means "very many": clamp instead of overflowing.
+  if (value >= 9.2e18L) return 9'200'000'000'000'000'000LL;
+  if (value <= -9.2e18L) return -9'200'000'000'000'000'000LL;
+  return static_cast<long long>(value);
+}
+
+long long FindVar(Session& session, std::string_view name) {
+  return session.vars.Find(UpperCase(Trim(name)));
+}
+
+void SetVar(Session& session, std::string_view rawName, std::string value) {
+  std::string name = UpperCase(Trim(rawName));
+  if (const size_t bracket = name.find('['); bracket != std::string::npos) {
+    if (name.back() != ']') ErrorReport(session, msg::kUnclosedSubscript + name);
+    // The subscript is what stands between the first "[" and the last character.
+    const size_t inner = name.size() - 1 > bracket ? name.size() - 1 - bracket - 1 : 0;
+    const std::string subscript = Evaluate(session, std::string_view(name).substr(bracket + 1, inner));
+    name = name.substr(0, bracket + 1) + subscript + "]";
+  }
+  session.vars.Set(name, std::move(value));
+}
+
+void Dim(Session& session, const std::string& operand) {
+  const size_t bracket = operand.find('[');
+  if (bracket == std::string::npos) {
+    SetVar(session, operand, "0");
+    return;
+  }
+  if (operand.back() != ']') ErrorReport(session, msg::kUnclosedSubscript + operand);
+  const size_t inner = operand.size() - 1 > bracket ? operand.size() - 1 - bracket - 1 : 0;
+  const std::string size = Evaluate(session, std::string_view(operand).substr(bracket + 1, inner));
+  const std::string head = operand.substr(0, bracket + 1);
+
+  const size_t colon = size.find(':');
+  if (colon == std::string::npos) {
+    if (!IsNumber(session, size)) {
+      ErrorReport(session, msg::kArraySizeNotNumber + size);
+      return;
+    }
+    const long long count = ToWhole(session, size);
+    for (long long k = 1; k <= count; ++k) SetVar(session, head + IntText(k) + "]", "0");
+    return;
+  }
+  const std::string rows = size.substr(0, colon);
+  const std::string columns = size.substr(colon + 1);
+  if (!IsNumber(session, rows) || !IsNumber(session, columns)) {
+    ErrorReport(session, msg::kArraySizeNotNumber + size);
+    return;
+  }
+  const long long rowCount = ToWhole(session, rows);
+  for (long long i = 1; i <= rowCount; ++i) {
+    const long long columnCount = ToWhole(session, columns);
+    for (long long j = 1; j <= columnCount; ++j)
+      SetVar(session, head + IntText(i) + ":" + IntText(j) + "]", "0");
+  }
+}
+
+}  // namespace tavi

@@ -1,0 +1,29 @@
+// Reading values as numbers and names as variables: ToNumber, FindVar, SetVar, GetValue.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "expressions/session.h"
+
+namespace tavi {
+
+// Reads a value as a number; reports "Это не число:" and gives 0 on failure.
+Number ToNumber(Session& session, std::string_view text);
+bool IsNumber(Session& session, std::string_view text);
+std::string NumberText(Session& session, Number value);
+
+// Truncation toward zero of a value read by ToNumber (counts, positions, codes).
+long long ToWhole(Session& session, std::string_view text);
+
+// Row of a variable (name trimmed and upper-cased here), or -1.
+long long FindVar(Session& session, std::string_view name);
+// Creates or overwrites a variable; a subscript in the name is evaluated.
+void SetVar(Session& session, std::string_view name, std::string value);
+// A variable, else a named value, else reports "Нет переменной:" and gives "".
+std::string GetValue(Session& session, std::string_view name);
+
+// The DIM statement on its operand.
+void Dim(Session& session, const std::string& operand);
+
+}  // namespace tavi

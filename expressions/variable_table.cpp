@@ -1,0 +1,59 @@
+// VariableTable: grid rows plus a name index, so a look-up does not scan the rows.
+#include "expressions/variable_table.h"
+
+namespace tavi {
+namespace {
+constexpr size_t kMaxChangedRows = 256;  // enough for a highlight; more means "many"
+}
+
+VariableTable::VariableTable(std::string piValue) {
+  rows_.push_back({" \xC8\xCC\xDF ", "\xC7\xCD\xC0\xD7\xC5\xCD\xC8\xC5"});  // " ИМЯ ", "ЗНАЧЕНИЕ"
+  rows_.push_back({"PI", std::move(piValue)});
+  index_.emplace("PI", 1);
+}
+
+long long VariableTable::Find(const std::string& name) const {
+  const auto found = index_.find(name);
+  return found == index_.end() ? -1 : static_cast<long long>(found->second);
+}
+
+size_t VariableTable::Set(const std::string& name, std::string value) {
+  auto [found, inserted] = index_.try_emplace(name, rows_.size());
+  if (inserted) rows_.push_back({name, std::string()});
+  const size_t row = found->second;
+  rows_[row].value = std::move(value);
+  MarkChanged(row);
+  return row;
+}
+
+void VariableTable::SetValue(size_t row, std::string value) {
+  rows_[row].value = std::move(value);
+  MarkChanged(row);
+}
+
+void VariableTable::Truncate(size_t count) {
+  if (count < kFirstRows) count = kFirstRows;
+  if (count >= rows_.size()) return;
+  if (count == kFirstRows) {
+    index_.clear();
+    index_.emplace(rows_[1].name, 1);
+  } else {
+    for (size_t row = count; row < rows_.size(); ++row) index_.erase(rows_[row].name);
+  }
+  rows_.resize(count);
+  changed_.clear();
+  ++version_;
+}
+
+std::vector<size_t> VariableTable::TakeChangedRows() {
+  std::vector<size_t> rows;
+  rows.swap(changed_);
+  return rows;
+}
+
+void VariableTable::MarkChanged(size_t row) {
+  ++version_;
+  if (changed_.size() < kMaxChangedRows && (changed_.empty() || changed_.back() != row)) changed_.push_back(row);
+}
+
+}  // namespace tavi

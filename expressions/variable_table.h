@@ -1,0 +1,49 @@
+// The variable table: the rows of the Vars grid (name, value) in the order of first
+// assignment, with an index from name to row. Row 0 is the header, row 1 PI.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace tavi {
+
+class VariableTable {
+ public:
+  static constexpr size_t kFirstRows = 2;  // header and PI
+
+  explicit VariableTable(std::string piValue);
+
+  // Row of the variable with exactly this name (already trimmed and upper case), or -1.
+  long long Find(const std::string& name) const;
+  // Creates the row when it is missing; returns its index.
+  size_t Set(const std::string& name, std::string value);
+
+  size_t RowCount() const { return rows_.size(); }
+  const std::string& Name(size_t row) const { return rows_[row].name; }
+  const std::string& Value(size_t row) const { return rows_[row].value; }
+  void SetValue(size_t row, std::string value);
+
+  // Cuts the table back to its first `count` rows (never below the header and PI).
+  void Truncate(size_t count = kFirstRows);
+
+  // Raised on every change; the grid view refreshes when it moves.
+  uint64_t Version() const { return version_; }
+  // Rows whose value changed since the last call (for the view's highlight).
+  std::vector<size_t> TakeChangedRows();
+
+ private:
+  struct Row {
+    std::string name;
+    std::string value;
+  };
+  void MarkChanged(size_t row);
+
+  std::vector<Row> rows_;
+  std::unordered_map<std::string, size_t> index_;
+  uint64_t version_ = 0;
+  std::vector<size_t> changed_;
+};
+
+}  // namespace tavi

@@ -1,0 +1,91 @@
+// What the language needs of the window toolkit. Two implementations: the Qt workbench
+// window and the recording host of tavi-run. Every call is synchronous and made on the one
+// interface thread; dialogs are modal and keep the window alive while they are open.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "host/canvas.h"
+#include "host/program_text.h"
+
+namespace tavi {
+
+enum class Buttons { Ok, OkCancel, YesNo };
+enum class Answer { Ok, Cancel, Yes, No };
+
+struct LocalTime {
+  int year = 2000, month = 1, day = 1;
+  int hour = 0, minute = 0, second = 0, millisecond = 0;
+  int weekday = 1;  // Monday 1 … Sunday 7
+
+  double SecondsOfDay() const { return hour * 3600.0 + minute * 60.0 + second + millisecond * 0.001; }
+};
+
+struct Size {
+  int width = 0;
+  int height = 0;
+};
+
+struct FileDialogRequest {
+  std::string filter;            // "Тексты TXT|*.txt|Все файлы|*.*"
+  std::string defaultExtension;  // without the dot
+};
+
+class Host {
+ public:
+  virtual ~Host() = default;
+
+  // --- Dialogs (texts are Windows-1251). Title is the window caption; callers pass it.
+  // A message box with the given buttons; returns the button pressed.
+  virtual Answer MessageBox(const std::string& title, const std::string& text, Buttons buttons) = 0;
+  // The one-line input box (at most 255 characters, starts empty); nullopt on Cancel.
+  virtual std::optional<std::string> InputBox(const std::string& title, const std::string& prompt) = 0;
+  // The open dialog for data files; the chosen full path, or nullopt on Cancel.
+  virtual std::optional<std::string> OpenFileDialog(const FileDialogRequest& request) = 0;
+
+  // --- The message pump. ProcessMessages handles every waiting event and returns at once;
+  // key, mouse and button handlers of the window run inside it.
+  virtual void ProcessMessages() = 0;
+  // Waits up to `milliseconds` for an event and handles what arrived (the trace and pause waits).
+  virtual void WaitMessages(int milliseconds) = 0;
+  // Called now and then by an untraced run, so that Start/Stop and F9 can end any loop.
+  virtual void BackgroundPump() {}
+  // Whether the end-of-line wait of one second is sat out (nobody watches a headless run).
+  virtual bool SitsOutTraceDelay() const { return true; }
+
+  // --- System services.
+  virtual LocalTime Now() const = 0;
+  virtual char DecimalSeparator() const = 0;
+  virtual void AlertSound() {}
+
+  // --- The window's controls as the interpreter reads and writes them.
+  virtual bool RunDown() const = 0;            // BtRun: the run flag
+  virtual void SetRunDown(bool down) = 0;      // raises no click
+  virtual bool PauseDown() const = 0;          // BtPause
+  virtual void SetPauseDown(bool down) = 0;
+  virtual bool ProgDown() const = 0;           // BtProg: the program view is shown
+  virtual void ShowLineNumber(int number) = 0; // LbNom
+  virtual std::string Caption() const = 0;
+  virtual void SetCaption(const std::string& caption) = 0;
+  virtual void SetEditorReadOnly(bool readOnly) = 0;  // grey when read-only
+  // Start of a run: the result view in front (PnPict shown, BtGrid enabled and up, nFind and
+  // nFindDn disabled, MmProg hidden, BtDoc down), scroll positions 0, the arrow pointer.
+  virtual void ShowResultView() = 0;
+  // After an error report while tracing: the editor writable, shown, focused, BtProg down.
+  virtual void ShowEditorAfterError() = 0;
+  // Marks program line `index` (from 0) in the editor, as the window's text selection does.
+  virtual void SelectLine(int index) = 0;
+  virtual void HelpAdd(const std::string& item) = 0;   // MmHelp
+  virtual void HelpClear() = 0;
+  virtual Size PictureSize() const = 0;                // PnPict: SCRL, SCRH
+  // EXIT: asks the window to close (its closing handler may ask about saving).
+  virtual void CloseWindow() = 0;
+
+  // --- Output.
+  virtual Canvas& Surface() = 0;  // the drawing surface Pict
+  // Told after each printing step, with the top-left corner the text was drawn at.
+  virtual void TextPrinted(int /*x*/, int /*y*/, const std::string& /*text*/) {}
+};
+
+}  // namespace tavi

@@ -1,0 +1,148 @@
+// The run loop: start of a run, the line cycle with dispatch and fallback chain, the
+// end-of-line step (trace wait, advance) and the end of a run.
+#include "interpreter/run_loop.h"
+
+#include <chrono>
+#include <cmath>
+
+#include "expressions/diagnostics.h"
+#include "expressions/messages.h"
+#include "interpreter/dispatch_table.h"
+#include "interpreter/lines.h"
+#include "interpreter/statements.h"
+
+namespace tavi {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+// An untraced run lets the window handle its events this often, so Start/Stop and F9 stop
+// any loop.
+constexpr auto kBackgroundPumpInterval = std::chrono::milliseconds(10);
+
+void StartRun(Run& run) {
+  Session& s = run.session;
+  run.host.ShowResultView();
+  run.keptLineCount = s.program.Count();
+  run.projectGeneration = s.projectGeneration;
+  s.tracing = true;
+  s.keyBuffer.clear();
+  s.clicked = false;
+  s.dataFileMode = 0;
+  run.host.Surface().ResetForRun();
+  s.textX = 1;
+  s.textY = 1;
+  s.vars.Truncate();
+  run.returnTop = -1;
+  s.curLine = 0;
+}
+
+// Fallback chain for a text that matched no keyword.
+void Fallback(Run& run, std::string& text) {
+  std::string rest;
+  if (KeywordTest("LET ", text, rest)) {
+    Assignment(run, rest);
+    return;
+  }
+  if (QuotePos("=", text) > 0 && text.compare(0, 5, "PRINT") != 0) {
+    Assignment(run, text);
+    return;
+  }
+  bool printsAtOnce = false;
+  if (KeywordTest("PRINT", text, rest)) {
+    text = rest;
+    printsAtOnce = !text.empty() && (text[0] == '"' || text[0] == '-' || (text[0] >= '0' && text[0] <= '9'));
+  }
+  if (!printsAtOnce && ImplicitCall(run, text)) {
+    run.host.ProcessMessages();
+    return;
+  }
+  Output(run, text);
+  run.host.ProcessMessages();
+}
+
+void EndOfLine(Run& run) {
+  Session& s = run.session;
+  Host& host = run.host;
+  if (host.ProgDown() || host.PauseDown()) {
+    host.SelectLine(static_cast<int>(s.curLine));
+    while (host.SitsOutTraceDelay()) {
+      const double elapsed = std::fabs(host.Now().SecondsOfDay() - run.lineStartTime);
+      if (elapsed >= 1.0 && !host.PauseDown()) break;
+      host.WaitMessages(host.PauseDown() ? 50 : static_cast<int>(std::ceil((1.0 - elapsed) * 1000)));
+    }
+  }
+  if (!host.RunDown()) s.curLine = run.LineCount();
+  ++s.curLine;
+}
+
+RunEnd EndRun(Run& run) {
+  Session& s = run.session;
+  if (s.dataFileMode > 0) CloseDataFileAtEnd(run);
+  CloseMediaAtEnd(run);
+  if (s.tracing && run.returnTop >= 0) ErrorReport(s, msg::kNoReturn);
+  // Lines added during the run (INCLUDE) go, unless a project was loaded meanwhile.
+  if (s.projectGeneration == run.projectGeneration) s.program.Truncate(run.keptLineCount);
+  const bool stopped = !run.host.RunDown();
+  run.host.SetRunDown(false);
+  return stopped ? RunEnd::Stopped : RunEnd::Normal;
+}
+
+}  // namespace
+
+void ExecuteLine(Run& run) {
+  Session& s = run.session;
+  ++s.linesExecuted;
+  std::string text = StatementText(s.program.Line(static_cast<size_t>(s.curLine)));
+  std::string rest;
+  for (const DispatchRow& row : DispatchTable()) {
+    switch (row.match) {
+      case Match::Keyword:
+        if (!KeywordTest(row.keyword, text, rest)) continue;
+        row.handler(run, rest);
+        return;
+      case Match::FirstChars:
+        if (text.compare(0, row.keyword.size(), row.keyword) != 0) continue;
+        row.handler(run, text);
+        return;
+      case Match::WholeText:
+        if (text != row.keyword) continue;
+        row.handler(run, text);
+        return;
+    }
+  }
+  if (!text.empty()) Fallback(run, text);
+}
+
+RunEnd RunProgram(Session& s) {
+  Host& host = s.host;
+  host.SetEditorReadOnly(host.RunDown());
+  if (!host.RunDown()) return RunEnd::Normal;
+
+  Run run(s);
+  StartRun(run);
+  auto lastPump = Clock::now();
+  unsigned sinceClockCheck = 0;
+  while (run.LineCount() > s.curLine) {
+    if (s.tracing) {
+      host.ShowLineNumber(static_cast<int>(s.curLine + 1));
+      run.lineStartTime = host.Now().SecondsOfDay();
+      host.ProcessMessages();
+    } else if (++sinceClockCheck >= 256) {
+      sinceClockCheck = 0;
+      if (const auto now = Clock::now(); now - lastPump >= kBackgroundPumpInterval) {
+        host.BackgroundPump();
+        lastPump = now;
+      }
+    }
+    if (s.curLine >= 0 && run.LineCount() > s.curLine) ExecuteLine(run);
+    if (run.abrupt) return RunEnd::Abrupt;
+    if (s.lineLimit > 0 && s.linesExecuted >= s.lineLimit) {
+      s.lineLimitReached = true;
+      host.SetRunDown(false);
+    }
+    EndOfLine(run);
+  }
+  return EndRun(run);
+}
+
+}  // namespace tavi

@@ -1,0 +1,131 @@
+// HeadlessHost: dialogs answered from --answers, events for the transcript.
+#include "tools/tavi-run/headless_host.h"
+
+#include <QDateTime>
+#include <filesystem>
+
+#include "host/codepage.h"
+#include "tools/tavi-run/json_writer.h"
+
+namespace tavi {
+namespace {
+
+const std::string kEscape = "<Esc>";
+
+std::string Lower(std::string text) {
+  for (char& c : text)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
+  return text;
+}
+
+bool IsAnswer(const std::string& line, std::string_view latin, std::string_view russianUtf8) {
+  const std::string lower = Lower(line);
+  return lower == latin || Cp1251ToUtf8(line) == russianUtf8 ||
+         Lower(Cp1251ToUtf8(line)) == Lower(std::string(russianUtf8));
+}
+
+const char* ButtonsName(Buttons buttons) {
+  switch (buttons) {
+    case Buttons::Ok: return "ok";
+    case Buttons::OkCancel: return "okcancel";
+    case Buttons::YesNo: return "yesno";
+  }
+  return "ok";
+}
+
+const char* AnswerName(Answer answer) {
+  switch (answer) {
+    case Answer::Ok: return "ok";
+    case Answer::Cancel: return "cancel";
+    case Answer::Yes: return "yes";
+    case Answer::No: return "no";
+  }
+  return "ok";
+}
+
+}  // namespace
+
+HeadlessHost::HeadlessHost(char decimalSeparator, std::vector<std::string> answers)
+    : separator_(decimalSeparator), answers_(answers.begin(), answers.end()) {}
+
+std::optional<std::string> HeadlessHost::NextAnswer() {
+  if (answers_.empty()) return std::nullopt;
+  std::string line = std::move(answers_.front());
+  answers_.pop_front();
+  return line;
+}
+
+Answer HeadlessHost::MessageBox(const std::string& title, const std::string& text, Buttons buttons) {
+  Answer answer = Answer::Ok;
+  if (buttons == Buttons::YesNo) {
+    const std::optional<std::string> line = NextAnswer();
+    answer = line && *line != kEscape && IsAnswer(*line, "yes", "да") ? Answer::Yes : Answer::No;
+  } else if (buttons == Buttons::OkCancel) {
+    const std::optional<std::string> line = NextAnswer();
+    const bool cancel = line && (*line == kEscape || IsAnswer(*line, "cancel", "отмена"));
+    answer = cancel ? Answer::Cancel : Answer::Ok;
+  }
+  Record(JsonObject()
+             .Text("type", "message")
+             .Text("buttons", ButtonsName(buttons))
+             .Text("title", title)
+             .Text("text", text)
+             .Text("answer", AnswerName(answer))
+             .Str());
+  plain_.push_back({true, text});
+  return answer;
+}
+
+std::optional<std::string> HeadlessHost::InputBox(const std::string& title, const std::string& prompt) {
+  std::optional<std::string> line = NextAnswer();
+  if (line && *line == kEscape) line.reset();
+  if (line && line->size() > 255) line->resize(255);
+  JsonObject event;
+  event.Text("type", "input").Text("title", title).Text("prompt", prompt);
+  if (line) event.Text("answer", *line);
+  else event.Null("answer");
+  Record(event.Str());
+  return line;
+}
+
+std::optional<std::string> HeadlessHost::OpenFileDialog(const FileDialogRequest&) {
+  std::optional<std::string> line = NextAnswer();
+  if (line && *line == kEscape) line.reset();
+  if (line) line = PathText(std::filesystem::absolute(FilePath(*line)));
+  JsonObject event;
+  event.Text("type", "open_dialog");
+  if (line) event.Text("answer", *line);
+  else event.Null("answer");
+  Record(event.Str());
+  return line;
+}
+
+LocalTime HeadlessHost::Now() const {
+  const QDateTime now = QDateTime::currentDateTime();
+  const QDate date = now.date();
+  const QTime time = now.time();
+  return {date.year(), date.month(), date.day(), time.hour(), time.minute(), time.second(), time.msec(),
+          date.dayOfWeek()};
+}
+
+void HeadlessHost::SetCaption(const std::string& caption) {
+  caption_ = caption;
+  Record(JsonObject().Text("type", "caption").Text("text", caption).Str());
+}
+
+void HeadlessHost::HelpAdd(const std::string& item) {
+  Record(JsonObject().Text("type", "help").Text("text", item).Str());
+}
+
+void HeadlessHost::HelpClear() { Record(JsonObject().Text("type", "help_clear").Str()); }
+
+void HeadlessHost::CloseWindow() {
+  if (!closeHandler || closeHandler()) closed_ = true;
+}
+
+void HeadlessHost::TextPrinted(int x, int y, const std::string& text) {
+  Record(JsonObject().Text("type", "print").Integer("x", x).Integer("y", y).Text("text", text).Str());
+  plain_.push_back({false, text});
+}
+
+}  // namespace tavi

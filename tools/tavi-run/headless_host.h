@@ -1,0 +1,84 @@
+// The headless window of tavi-run: answers dialogs from a list, records what a person
+// would have seen as transcript events, and draws on an image nobody looks at.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "host/host.h"
+#include "host/image_canvas.h"
+
+namespace tavi {
+
+class HeadlessHost : public Host {
+ public:
+  // Window design client size and the layout rules give the result panel this size.
+  static constexpr Size kPictureSize{434, 286};
+
+  HeadlessHost(char decimalSeparator, std::vector<std::string> answers);
+
+  Answer MessageBox(const std::string& title, const std::string& text, Buttons buttons) override;
+  std::optional<std::string> InputBox(const std::string& title, const std::string& prompt) override;
+  std::optional<std::string> OpenFileDialog(const FileDialogRequest& request) override;
+
+  void ProcessMessages() override {}
+  void WaitMessages(int) override {}
+  bool SitsOutTraceDelay() const override { return false; }
+
+  LocalTime Now() const override;
+  char DecimalSeparator() const override { return separator_; }
+
+  bool RunDown() const override { return run_; }
+  void SetRunDown(bool down) override { run_ = down; }
+  bool PauseDown() const override { return false; }
+  void SetPauseDown(bool) override {}
+  bool ProgDown() const override { return false; }
+  void ShowLineNumber(int) override {}
+  std::string Caption() const override { return caption_; }
+  void SetCaption(const std::string& caption) override;
+  void SetEditorReadOnly(bool) override {}
+  void ShowResultView() override {}
+  void ShowEditorAfterError() override {}
+  void SelectLine(int) override {}
+  void HelpAdd(const std::string& item) override;
+  void HelpClear() override;
+  Size PictureSize() const override { return kPictureSize; }
+  void CloseWindow() override;
+
+  Canvas& Surface() override { return canvas_; }
+  void TextPrinted(int x, int y, const std::string& text) override;
+
+  // The closing handler of the window (EXIT); true when it agreed to close.
+  std::function<bool()> closeHandler;
+  bool Closed() const { return closed_; }
+
+  // Caption without an event (loading the project names the window).
+  void NameWindow(const std::string& caption) { caption_ = caption; }
+  ImageCanvas& Image() { return canvas_; }
+  const std::vector<std::string>& Events() const { return events_; }
+  // The plain transcript: printed texts (to standard output) and message boxes (to
+  // standard error), in order, in the code page.
+  struct PlainLine {
+    bool message;
+    std::string text;
+  };
+  const std::vector<PlainLine>& PlainLines() const { return plain_; }
+  void Record(std::string eventJson) { events_.push_back(std::move(eventJson)); }
+
+ private:
+  // The next answer line; nullopt when none is left.
+  std::optional<std::string> NextAnswer();
+
+  char separator_;
+  std::deque<std::string> answers_;
+  std::vector<std::string> events_;
+  std::vector<PlainLine> plain_;
+  ImageCanvas canvas_;
+  std::string caption_;
+  bool run_ = false;
+  bool closed_ = false;
+};
+
+}  // namespace tavi

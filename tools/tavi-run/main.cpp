@@ -1,0 +1,23 @@
+// tavi-run: runs a ТАВИ program without a window.
+#include <QGuiApplication>
+#include <cstdlib>
+#include <iostream>
+
+#include "tools/tavi-run/runner.h"
+
+// Qt's own warnings (missing runtime directory, fonts) are not part of the transcript.
+static void QuietMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
+  if (type == QtFatalMsg) {
+    std::cerr << message.toStdString() << std::endl;
+    std::abort();
+  }
+}
+
+int main(int argc, char** argv) {
+  qInstallMessageHandler(QuietMessages);
+  // Text is drawn on an image; no display is needed.
+  if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  QGuiApplication app(argc, argv);
+  std::vector<std::string> args(argv + 1, argv + argc);
+  return tavi::RunTaviRun(args, std::cout, std::cerr);
+}
