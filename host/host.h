@@ -58,6 +58,9 @@ class Host {
   virtual LocalTime Now() const = 0;
   virtual char DecimalSeparator() const = 0;
   virtual void AlertSound() {}
+  // Asked before a program opens, saves, loads, includes or reads any file (full path in the
+  // code page). False makes the statement fail as if the file could not be opened.
+  virtual bool MayOpen(const std::string& /*path*/) { return true; }
 
   // --- The window's controls as the interpreter reads and writes them.
   virtual bool RunDown() const = 0;            // BtRun: the run flag
