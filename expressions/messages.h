@@ -57,3 +57,9 @@ namespace tavi::msg {
 // Questions of the window.
 inline const std::string kCloseUnsaved = Cp("Проект изменен, завершить не сохраняя?");
 }  // namespace tavi::msg
+
+namespace tavi::msg {
+// Drawing and pictures.
+inline const std::string kNeedArcDirection = Cp("Нужно направление дуги.");
+inline const std::string kNoPictureFile = Cp("Нет файла рисунка:");
+}  // namespace tavi::msg

@@ -16,6 +16,7 @@
 namespace tavi {
 
 class DataFile;
+class Picture;
 
 class Session {
  public:
@@ -41,6 +42,7 @@ class Session {
   long long curLine = 0;
   int dataFileMode = 0;  // 0 none, 1 read, 2 write, 3 append, 4 printer, -1 failed
   std::unique_ptr<DataFile> dataFile;  // DataFile, open while dataFileMode > 0
+  std::shared_ptr<const Picture> picture;  // Sprt: the last picture IMAGE loaded
   std::string projectPath;
 
   // New and Open raise it, so the end of a run never cuts a project loaded meanwhile.

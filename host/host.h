@@ -89,6 +89,9 @@ class Host {
   virtual Canvas& Surface() = 0;  // the drawing surface Pict
   // Told after each printing step, with the top-left corner the text was drawn at.
   virtual void TextPrinted(int /*x*/, int /*y*/, const std::string& /*text*/) {}
+  // Told after each IMAGE with the file name tried, the point and whether it loaded (when it
+  // did not, the previous picture, if any, was drawn there).
+  virtual void PictureDrawn(const std::string& /*file*/, int /*x*/, int /*y*/, bool /*loaded*/) {}
 };
 
 }  // namespace tavi

@@ -1,18 +1,110 @@
-// ImageCanvas: QPainter on a QImage, aliased, with the window's drawing conventions.
+// ImageCanvas: the drawing state and figures on a QImage. Figures are worked out pixel by
+// pixel (host/raster.h) so that every pixel is touched once, which the invert mode needs;
+// text and pictures are drawn with QPainter.
 #include "host/image_canvas.h"
 
-#include <QFontDatabase>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QPainter>
+#include <QPalette>
+#include <QScreen>
+#include <algorithm>
+#include <array>
+#include <vector>
 
 #include "host/codepage.h"
+#include "host/picture.h"
+#include "host/raster.h"
 
 namespace tavi {
+namespace {
+
+// Text larger than this many pixels is drawn at this size: a glyph of a million pixels
+// would exhaust memory, and the surface is only 768 pixels high anyway.
+constexpr int kLargestFontPixels = 2048;
+
+constexpr raster::Clip kClip{ImageCanvas::kWidth, ImageCanvas::kHeight};
+
+// The system's interface colours by index, each with the palette role that plays the same
+// part on this desktop.
+struct SystemRole {
+  bool known;
+  QPalette::ColorRole role;
+};
+constexpr std::array<SystemRole, 31> kSystemRoles = {{
+    {true, QPalette::Button},           // 0 scroll bar
+    {true, QPalette::Dark},             // 1 desktop (SCREEN)
+    {true, QPalette::Highlight},        // 2 active caption
+    {true, QPalette::Mid},              // 3 inactive caption
+    {true, QPalette::Window},           // 4 menu
+    {true, QPalette::Base},             // 5 window background (WINDOW)
+    {true, QPalette::Shadow},           // 6 window frame
+    {true, QPalette::WindowText},       // 7 menu text
+    {true, QPalette::Text},             // 8 window text (TEXT)
+    {true, QPalette::HighlightedText},  // 9 caption text
+    {true, QPalette::Window},           // 10 active border
+    {true, QPalette::Window},           // 11 inactive border
+    {true, QPalette::Mid},              // 12 application workspace
+    {true, QPalette::Highlight},        // 13 selection
+    {true, QPalette::HighlightedText},  // 14 selected text
+    {true, QPalette::Button},           // 15 button face (FACE)
+    {true, QPalette::Dark},             // 16 button shadow
+    {true, QPalette::PlaceholderText},  // 17 grey text
+    {true, QPalette::ButtonText},       // 18 button text
+    {true, QPalette::Light},            // 19 inactive caption text
+    {true, QPalette::Light},            // 20 button highlight
+    {true, QPalette::Shadow},           // 21 3-D dark shadow
+    {true, QPalette::Midlight},         // 22 3-D light
+    {true, QPalette::ToolTipText},      // 23 tooltip text
+    {true, QPalette::ToolTipBase},      // 24 tooltip background
+    {false, QPalette::NoRole},          // 25 (none)
+    {true, QPalette::Link},             // 26 hot-tracked item
+    {true, QPalette::Highlight},        // 27 active caption gradient
+    {true, QPalette::Mid},              // 28 inactive caption gradient
+    {true, QPalette::Highlight},        // 29 menu highlight
+    {true, QPalette::Window},           // 30 menu bar
+}};
+
+QPalette SystemPalette() {
+  if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return QGuiApplication::palette();
+  return QPalette(QColor(0xEF, 0xEF, 0xEF));
+}
+
+QRgb RgbOf(ColorRef color) { return ColorOf(color).rgb(); }
+
+QRgb Inverse(QRgb rgb) { return 0xFF000000u | (~rgb & 0x00FFFFFFu); }
+
+bool Visible(int x, int y) { return x >= 0 && y >= 0 && x < ImageCanvas::kWidth && y < ImageCanvas::kHeight; }
+
+QString Shown(const std::string& text) { return QString::fromStdString(Cp1251ToUtf8(text)); }
+
+}  // namespace
+
+QColor ColorOf(ColorRef color) {
+  const uint32_t bits = static_cast<uint32_t>(color);
+  if (bits & 0x80000000u) {
+    const uint32_t index = bits & 0xFFu;
+    if (index >= kSystemRoles.size() || !kSystemRoles[index].known) return QColor(Qt::black);
+    return SystemPalette().color(QPalette::Active, kSystemRoles[index].role);
+  }
+  return QColor(static_cast<int>(bits & 0xFF), static_cast<int>((bits >> 8) & 0xFF), static_cast<int>((bits >> 16) & 0xFF));
+}
 
 QString MapFontFamily(const QString& family) {
-  if (QFontDatabase::hasFamily(family)) return family;
-  if (family.startsWith(QLatin1String("Courier New"), Qt::CaseInsensitive)) return QStringLiteral("Liberation Mono");
-  return family;
+  const QString name = family.trimmed();
+  if (name.startsWith(QLatin1String("Courier"), Qt::CaseInsensitive)) return QStringLiteral("Liberation Mono");
+  return name;
+}
+
+void ImageCanvas::SetControlSize(int width, int height) {
+  controlWidth_ = width;
+  controlHeight_ = height;
+}
+
+int ImageCanvas::PixelsPerInch() const {
+  if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance()); app && app->primaryScreen())
+    return std::max(1, qRound(app->primaryScreen()->logicalDotsPerInchY()));
+  return 96;
 }
 
 QImage& ImageCanvas::Image() {
@@ -23,35 +115,146 @@ QImage& ImageCanvas::Image() {
   return image_;
 }
 
-void ImageCanvas::EnsureFont() {
-  if (fontSet_) return;
-  font_ = QFont(MapFontFamily(QStringLiteral("Courier New Cyr")));
-  font_.setPixelSize(13);
-  font_.setBold(true);
-  fontSet_ = true;
-}
-
 void ImageCanvas::ResetForRun() {
-  fontSet_ = false;
-  EnsureFont();
-  Image().fill(Qt::white);
+  font_ = FontSpec{};
+  SetBrushColor(kWhiteColor);
+  SetBrushStyle(BrushStyle::Solid);
+  penColor_ = kBlackColor;
+  penWidth_ = 1;
+  penMode_ = PenMode::Copy;
+  Rectangle(-1, -1, controlWidth_, controlHeight_);
 }
 
-int ImageCanvas::TextHeight(const std::string&) {
-  EnsureFont();
-  return QFontMetrics(font_).height();
+void ImageCanvas::SetPenWidth(int width) {
+  if (width >= 1) penWidth_ = width;
 }
+
+void ImageCanvas::SetBrushColor(ColorRef color) {
+  brushColor_ = color;
+  brushStyle_ = BrushStyle::Solid;
+}
+
+void ImageCanvas::SetBrushStyle(BrushStyle style) {
+  brushStyle_ = style;
+  if (style == BrushStyle::Clear) brushColor_ = kWhiteColor;
+}
+
+void ImageCanvas::SetFont(const FontSpec& font) { font_ = font; }
+
+void ImageCanvas::PenPixel(int x, int y, QRgb color) {
+  QRgb* row = reinterpret_cast<QRgb*>(Image().scanLine(y));
+  row[x] = penMode_ == PenMode::Invert ? Inverse(row[x]) : color;
+}
+
+void ImageCanvas::LineTo(int x, int y) {
+  if (penStyle_ == PenStyle::Solid) {
+    const QRgb pen = RgbOf(penColor_);
+    raster::Line(penPos_.x, penPos_.y, x, y, penWidth_, kClip, [&](int px, int py) { PenPixel(px, py, pen); });
+  }
+  penPos_ = {x, y};
+}
+
+void ImageCanvas::Rectangle(int x1, int y1, int x2, int y2) {
+  const QRgb pen = RgbOf(penColor_), brush = RgbOf(brushColor_);
+  const raster::Plot outline = [&](int x, int y) { PenPixel(x, y, pen); };
+  raster::Plot interior;
+  if (brushStyle_ == BrushStyle::Solid) interior = [&](int x, int y) { PenPixel(x, y, brush); };
+  const int width = penStyle_ == PenStyle::Solid ? penWidth_ : 0;
+  raster::Rectangle(raster::Box::FromCorners(x1, y1, x2, y2), width, kClip, outline, interior);
+}
+
+void ImageCanvas::Ellipse(int x1, int y1, int x2, int y2) {
+  const QRgb pen = RgbOf(penColor_), brush = RgbOf(brushColor_);
+  const raster::Plot outline = [&](int x, int y) { PenPixel(x, y, pen); };
+  raster::Plot interior;
+  if (brushStyle_ == BrushStyle::Solid) interior = [&](int x, int y) { PenPixel(x, y, brush); };
+  const int width = penStyle_ == PenStyle::Solid ? penWidth_ : 0;
+  raster::Ellipse(raster::Box::FromCorners(x1, y1, x2, y2), width, kClip, outline, interior);
+}
+
+void ImageCanvas::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
+  if (penStyle_ == PenStyle::Clear) return;
+  const QRgb pen = RgbOf(penColor_);
+  const raster::Rays rays{x3, y3, x4, y4};
+  raster::Ellipse(raster::Box::FromCorners(x1, y1, x2, y2), penWidth_, kClip,
+                  [&](int x, int y) { PenPixel(x, y, pen); }, {}, &rays);
+}
+
+// Border flood fill, four-connected, one scan line at a time.
+void ImageCanvas::FloodFill(int x, int y, ColorRef border) {
+  if (!Visible(x, y) || brushStyle_ == BrushStyle::Clear) return;
+  QImage& image = Image();
+  const QRgb stop = RgbOf(border) & 0x00FFFFFFu;
+  const QRgb fill = RgbOf(brushColor_);
+  const auto at = [&](int px, int py) -> QRgb& { return reinterpret_cast<QRgb*>(image.scanLine(py))[px]; };
+  std::vector<uint8_t> done(static_cast<size_t>(kWidth) * kHeight, 0);
+  const auto open = [&](int px, int py) {
+    return !done[static_cast<size_t>(py) * kWidth + px] && (at(px, py) & 0x00FFFFFFu) != stop;
+  };
+  std::vector<CanvasPoint> pending{{x, y}};
+  while (!pending.empty()) {
+    const CanvasPoint seed = pending.back();
+    pending.pop_back();
+    if (!open(seed.x, seed.y)) continue;
+    int left = seed.x, right = seed.x;
+    while (left > 0 && open(left - 1, seed.y)) --left;
+    while (right < kWidth - 1 && open(right + 1, seed.y)) ++right;
+    for (int px = left; px <= right; ++px) {
+      done[static_cast<size_t>(seed.y) * kWidth + px] = 1;
+      at(px, seed.y) = fill;
+    }
+    for (const int py : {seed.y - 1, seed.y + 1}) {
+      if (py < 0 || py >= kHeight) continue;
+      for (int px = left; px <= right; ++px)
+        if (open(px, py) && (px == left || !open(px - 1, py))) pending.push_back({px, py});
+    }
+  }
+}
+
+void ImageCanvas::SetPixel(int x, int y, ColorRef color) {
+  if (Visible(x, y)) reinterpret_cast<QRgb*>(Image().scanLine(y))[x] = RgbOf(color);
+}
+
+QFont ImageCanvas::QtFont() const {
+  QFont font(MapFontFamily(Shown(font_.name)));
+  font.setPixelSize(std::clamp(font_.height, 1, kLargestFontPixels));
+  font.setBold(font_.bold);
+  font.setItalic(font_.italic);
+  return font;
+}
+
+int ImageCanvas::TextHeight(const std::string&) { return QFontMetrics(QtFont()).height(); }
+
+int ImageCanvas::TextWidth(const std::string& text) { return QFontMetrics(QtFont()).horizontalAdvance(Shown(text)); }
 
 void ImageCanvas::TextOut(int x, int y, const std::string& text) {
-  EnsureFont();
+  const QFont font = QtFont();
+  const QFontMetrics metrics(font);
+  const QString shown = Shown(text);
+  const int width = metrics.horizontalAdvance(shown), height = metrics.height();
+  // Only text that reaches the surface is drawn; far-away coordinates never reach Qt.
+  if (static_cast<long long>(x) + width > 0 && static_cast<long long>(y) + height > 0 && x < kWidth && y < kHeight) {
+    QPainter painter(&Image());
+    if (brushStyle_ == BrushStyle::Solid) painter.fillRect(QRect(x, y, width, height), ColorOf(brushColor_));
+    painter.setFont(font);
+    painter.setPen(ColorOf(font_.color));
+    painter.drawText(QPoint(x, y + metrics.ascent()), shown);
+  }
+  // The pen position wraps around as the toolkit's 32-bit arithmetic does.
+  penPos_ = {static_cast<int>(static_cast<uint32_t>(x) + static_cast<uint32_t>(width)), y};
+}
+
+void ImageCanvas::Draw(int x, int y, const Picture& picture) {
+  const QImage& source = picture.Image();
+  if (source.isNull()) return;
+  const long long left = std::max(0LL, static_cast<long long>(x)), top = std::max(0LL, static_cast<long long>(y));
+  const long long right = std::min<long long>(kWidth, static_cast<long long>(x) + source.width());
+  const long long bottom = std::min<long long>(kHeight, static_cast<long long>(y) + source.height());
+  if (right <= left || bottom <= top) return;
+  const QRect part(static_cast<int>(left - x), static_cast<int>(top - y), static_cast<int>(right - left),
+                   static_cast<int>(bottom - top));
   QPainter painter(&Image());
-  painter.setFont(font_);
-  const QString shown = QString::fromStdString(Cp1251ToUtf8(text));
-  const QFontMetrics metrics(font_);
-  const QRect box(x, y, metrics.horizontalAdvance(shown), metrics.height());
-  painter.fillRect(box, Qt::white);
-  painter.setPen(Qt::black);
-  painter.drawText(box, Qt::AlignLeft | Qt::AlignTop, shown);
+  painter.drawImage(QPoint(static_cast<int>(left), static_cast<int>(top)), source, part);
 }
 
 }  // namespace tavi

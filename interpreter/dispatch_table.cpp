@@ -10,7 +10,7 @@ namespace tavi {
 namespace {
 
 constexpr std::array<DispatchRow, 44> kRows = {{
-    {"CLS", Match::Keyword, Cls},                  // statements/graphics.cpp
+    {"CLS", Match::Keyword, Cls},                  // statements/graphics/pen_and_font.cpp
     {"BEEP", Match::Keyword, Beep},                // statements/media.cpp
     {"DIM ", Match::Keyword, DimStatement},        // interpreter/assignment.cpp
     {"LOAD ", Match::Keyword, Load},               // statements/self_editing.cpp
@@ -42,18 +42,18 @@ constexpr std::array<DispatchRow, 44> kRows = {{
     {"CLOSE", Match::WholeText, Close},            // statements/data_files.cpp
     {"INCLUDE", Match::Keyword, Include},          // statements/self_editing.cpp
     {"EDIT ", Match::Keyword, Edit},               // statements/self_editing.cpp
-    {"COLOR ", Match::Keyword, Color},             // statements/graphics.cpp
-    {"WIDTH ", Match::Keyword, Width},             // statements/graphics.cpp
-    {"LINE ", Match::Keyword, Line},               // statements/graphics.cpp
-    {"PSET ", Match::Keyword, Pset},               // statements/graphics.cpp
-    {"CIRCLE ", Match::Keyword, Circle},           // statements/graphics.cpp
-    {"ARC ", Match::Keyword, Arc},                 // statements/graphics.cpp
-    {"PAINT ", Match::Keyword, Paint},             // statements/graphics.cpp
-    {"BOX ", Match::FirstChars, Box},              // statements/graphics.cpp
-    {"RECT ", Match::FirstChars, Rect},            // statements/graphics.cpp
-    {"ELLIPSE ", Match::FirstChars, Ellipse},      // statements/graphics.cpp
-    {"FONT ", Match::Keyword, Font},               // statements/graphics.cpp
-    {"IMAGE ", Match::Keyword, Image},             // statements/media.cpp
+    {"COLOR ", Match::Keyword, Color},             // statements/graphics/pen_and_font.cpp
+    {"WIDTH ", Match::Keyword, Width},             // statements/graphics/pen_and_font.cpp
+    {"LINE ", Match::Keyword, Line},               // statements/graphics/figures.cpp
+    {"PSET ", Match::Keyword, Pset},               // statements/graphics/figures.cpp
+    {"CIRCLE ", Match::Keyword, Circle},           // statements/graphics/figures.cpp
+    {"ARC ", Match::Keyword, Arc},                 // statements/graphics/figures.cpp
+    {"PAINT ", Match::Keyword, Paint},             // statements/graphics/figures.cpp
+    {"BOX ", Match::FirstChars, Box},              // statements/graphics/figures.cpp
+    {"RECT ", Match::FirstChars, Rect},            // statements/graphics/figures.cpp
+    {"ELLIPSE ", Match::FirstChars, Ellipse},      // statements/graphics/figures.cpp
+    {"FONT ", Match::Keyword, Font},               // statements/graphics/pen_and_font.cpp
+    {"IMAGE ", Match::Keyword, Image},             // statements/image.cpp
 }};
 
 }  // namespace

@@ -35,7 +35,7 @@ void SubReached(Run& run, std::string& text);
 // Fallback step 4: calls the SUB named by the first word of the text; false when there is none.
 bool ImplicitCall(Run& run, const std::string& text);
 
-// statements/graphics.cpp
+// statements/graphics/figures.cpp, statements/graphics/pen_and_font.cpp
 void Cls(Run& run, std::string& text);
 void Color(Run& run, std::string& text);
 void Width(Run& run, std::string& text);
@@ -56,8 +56,10 @@ void Output(Run& run, std::string& text);
 void Beep(Run& run, std::string& text);
 void Pause(Run& run, std::string& text);
 void Play(Run& run, std::string& text);
-void Image(Run& run, std::string& text);
 void CloseMediaAtEnd(Run& run);
+
+// statements/image.cpp
+void Image(Run& run, std::string& text);
 
 // statements/data_files.cpp
 void Open(Run& run, std::string& text);

@@ -6,7 +6,6 @@ namespace tavi {
 void Beep(Run&, std::string&) {}
 void Pause(Run&, std::string&) {}
 void Play(Run&, std::string&) {}
-void Image(Run&, std::string&) {}
 
 void CloseMediaAtEnd(Run&) {}
 

@@ -128,4 +128,8 @@ void HeadlessHost::TextPrinted(int x, int y, const std::string& text) {
   plain_.push_back({false, text});
 }
 
+void HeadlessHost::PictureDrawn(const std::string& file, int x, int y, bool loaded) {
+  Record(JsonObject().Text("type", "image").Text("file", file).Integer("x", x).Integer("y", y).Boolean("ok", loaded).Str());
+}
+
 }  // namespace tavi

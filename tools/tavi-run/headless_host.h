@@ -49,6 +49,7 @@ class HeadlessHost : public Host {
 
   Canvas& Surface() override { return canvas_; }
   void TextPrinted(int x, int y, const std::string& text) override;
+  void PictureDrawn(const std::string& file, int x, int y, bool loaded) override;
 
   // The closing handler of the window (EXIT); true when it agreed to close.
   std::function<bool()> closeHandler;
