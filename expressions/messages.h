@@ -63,3 +63,23 @@ namespace tavi::msg {
 inline const std::string kNeedArcDirection = Cp("Нужно направление дуги.");
 inline const std::string kNoPictureFile = Cp("Нет файла рисунка:");
 }  // namespace tavi::msg
+
+namespace tavi::msg {
+// Data files and the printer.
+inline const std::string kOpenToUnknown = Cp("OPEN TO ???");
+inline const std::string kWriteWithoutOpen = Cp("WRITE без OPEN ... TO WRITE/APPEND");
+inline const std::string kReadWithoutOpen = Cp("READ без OPEN");
+inline const std::string kCloseWithoutOpen = Cp("CLOSE без OPEN");
+// An input or output failure on a file that did open; the file name follows.
+inline const std::string kDataFileWriteFailed = Cp("Ошибка записи в файл:");
+inline const std::string kDataFileReadFailed = Cp("Ошибка чтения из файла:");
+inline const std::string kDataFileCloseFailed = Cp("Ошибка при закрытии файла:");
+inline const std::string kPrintFailed = Cp("Ошибка печати");
+// The toolkit's message when there is no printer (the Print command).
+inline const std::string kNoDefaultPrinter = Cp("There is no default printer currently selected");
+// Sound and video.
+inline const std::string kCannotPlay = Cp("Не проигрывается файл:");
+// LOAD, SAVE, INCLUDE: a project file that cannot be read or written; the file name follows.
+inline const std::string kProgramReadFailed = Cp("Не удается прочитать файл программы:");
+inline const std::string kProgramWriteFailed = Cp("Не удается записать файл программы:");
+}  // namespace tavi::msg

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "host/canvas.h"
+#include "host/line_printer.h"
 #include "host/program_text.h"
 
 namespace tavi {
@@ -92,6 +93,23 @@ class Host {
   // Told after each IMAGE with the file name tried, the point and whether it loaded (when it
   // did not, the previous picture, if any, was drawn there).
   virtual void PictureDrawn(const std::string& /*file*/, int /*x*/, int /*y*/, bool /*loaded*/) {}
+
+  // --- Printer, sound and video (OPEN PRINTER, BEEP, PLAY).
+  // A new print job of text lines; nullptr when there is no printer. By default the system
+  // printer (host/line_printer.h).
+  virtual std::unique_ptr<LinePrinter> OpenLinePrinter() { return OpenSystemLinePrinter(); }
+  // The alert sound of BEEP for `code` (-1 the plain beep; 0, 16, 32, 48 and 64 the default,
+  // error, question, warning and information sounds; any other code the default sound).
+  // Does not wait for the sound.
+  virtual void Beep(int /*code*/) { AlertSound(); }
+  // PLAY: opens the medium `file` (code page, relative to the working folder), closing the
+  // one open before, and starts playing without waiting for the end; a video shows over the
+  // result view. False when the medium cannot be opened.
+  virtual bool PlayMedium(const std::string& /*file*/) { return false; }
+  // Whether the open medium is playing now (not paused, stopped or at its end).
+  virtual bool MediumPlaying() { return false; }
+  // Closes the open medium, if any.
+  virtual void CloseMedium() {}
 };
 
 }  // namespace tavi
