@@ -27,8 +27,8 @@ test: build build-sanitize
 		UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j $(JOBS)
 
 bench: build
-	cmake --build build --target tavi_bench -j $(JOBS)
-	./build/tavi_bench
+	cmake --build build --target benchmarks -j $(JOBS)
+	@for b in build/tavi_bench_*; do echo "== $$b"; $$b; done
 
 clean:
 	rm -rf build build-sanitize
