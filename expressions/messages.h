@@ -83,3 +83,26 @@ inline const std::string kCannotPlay = Cp("Не проигрывается фа�
 inline const std::string kProgramReadFailed = Cp("Не удается прочитать файл программы:");
 inline const std::string kProgramWriteFailed = Cp("Не удается записать файл программы:");
 }  // namespace tavi::msg
+
+namespace tavi::msg {
+// Conditionals, jumps, loops and subroutines.
+inline const std::string kIfGotoNoLine = Cp("IF ... GOTO - Нет номера строки:");
+inline const std::string kGotoNoLine = Cp("GOTO - Нет номера строки:");
+inline const std::string kExtraAfterThen = Cp("После THEN лишние символы");
+inline const std::string kIfWithoutEnd = Cp("IF <> END");
+inline const std::string kNotLogicalIf = Cp("Не логическое значение в опер.IF:");
+inline const std::string kExtraAfterElse = Cp("Лишние символы после ELSE!");
+inline const std::string kColonInFor = Cp("Недопустимо \":\" в опер.FOR");
+inline const std::string kNoToInFor = Cp("Нет \"TO\" в опер.FOR");
+inline const std::string kStepZero = Cp("STEP=0 ?");
+inline const std::string kNoEndInFor = Cp("Нет числа в опер.FOR");
+inline const std::string kForWithoutNext = Cp("FOR <> NEXT");
+inline const std::string kNextWithoutFor = Cp("NEXT без FOR");
+inline const std::string kWhileWithoutWend = Cp("WHILE <> WEND");
+inline const std::string kNotLogicalWhile = Cp("Не логическое значение в опер.WHILE:");
+inline const std::string kRepeatWithoutUntil = Cp("REPEAT <> UNTIL");
+inline const std::string kNotLogicalUntil = Cp("Не логическое значение в опер.UNTIL:");
+inline const std::string kTooManyGosub = Cp("Много GOSUB");
+inline const std::string kGosubNoSub = Cp("GOSUB - Нет SUB ");
+inline const std::string kReturnWithoutGosub = Cp("RETURN без GOSUB");
+}  // namespace tavi::msg

@@ -16,6 +16,7 @@
 namespace tavi {
 
 class DataFile;
+class LineCache;
 class Picture;
 
 class Session {
@@ -57,6 +58,9 @@ class Session {
 
   std::mt19937_64 random;  // RND, seeded from the clock at start-up
   bool cachesEnabled = true;  // off only in tests that compare runs with and without caches
+  // What the interpreter learnt from the program text (interpreter/line_cache.h); it
+  // forgets it by itself when program.Version() moves.
+  std::shared_ptr<LineCache> lineCache;
 };
 
 }  // namespace tavi

@@ -1,10 +1,66 @@
-// IF, ELSE and GOTO (not yet built: the statements do nothing).
+// IF (the block IF with ELSE and END, and IF … GOTO), ELSE and GOTO. There is no block
+// structure between lines: the ELSE, END or label a decision leads to is looked up in the
+// live text at the moment of the decision (through the line cache).
+#include "expressions/diagnostics.h"
+#include "expressions/messages.h"
+#include "interpreter/control_flow.h"
+#include "interpreter/line_cache.h"
 #include "interpreter/statements.h"
 
 namespace tavi {
+namespace {
 
-void If(Run&, std::string&) {}
-void Else(Run&, std::string&) {}
-void Goto(Run&, std::string&) {}
+// Makes the first line that begins with `label` and a blank run next; else reports `missing`
+// followed by the label and its blank.
+void JumpToLabel(Run& run, const std::string& label, const std::string& missing) {
+  Session& s = run.session;
+  if (const long long target = FindLabel(s, label); target >= 0) s.curLine = target - 1;
+  else ErrorReport(s, missing + label + " ");
+}
+
+// Goes on after the partner line of this one, or reports "IF <> END" when there is none.
+void SkipBlock(Run& run, Scan scan) {
+  Session& s = run.session;
+  if (const long long partner = FindPartner(s, scan, s.curLine); partner >= 0) s.curLine = partner;
+  else ErrorReport(s, msg::kIfWithoutEnd);
+}
+
+}  // namespace
+
+// `text` is the whole statement text, which begins with "IF".
+void If(Run& run, std::string& text) {
+  Session& s = run.session;
+  std::string rest = text.substr(2);  // not trimmed: " GOTO" and " THEN" need their blank
+
+  // IF … GOTO: everything between IF and " GOTO" is the condition, THEN included.
+  if (const size_t go = UpperPos(" GOTO", rest); go > 0) {
+    const std::string label = Trim(Copy(rest, static_cast<long long>(go) + 5, 255));
+    // Only "TRUE" jumps; any other value counts as false and is not reported.
+    if (ConditionValue(s, std::string_view(rest).substr(0, go - 1)) == "TRUE")
+      JumpToLabel(run, label, msg::kIfGotoNoLine);
+    return;
+  }
+
+  // The block IF; THEN is decoration, but nothing may follow it on the line.
+  size_t afterThen = rest.size() + 1;
+  if (const size_t then = UpperPos(" THEN", rest); then > 0) {
+    rest.erase(then - 1, 5);
+    afterThen = then;
+  }
+  if (!Trim(Copy(rest, static_cast<long long>(afterThen), 9)).empty()) ErrorReport(s, msg::kExtraAfterThen);
+  const std::string value = ConditionValue(s, rest);
+  if (value == "FALSE") SkipBlock(run, Scan::IfFalse);  // to the ELSE at this depth, or after END
+  else if (value != "TRUE") ErrorReport(s, msg::kNotLogicalIf + value);
+}
+
+// Reached in sequence, ELSE ends the true branch: execution goes on after the block's END.
+void Else(Run& run, std::string& text) {
+  Session& s = run.session;
+  if (s.tracing && text != "ELSE") ErrorReport(s, msg::kExtraAfterElse);
+  SkipBlock(run, Scan::ElseSkip);
+}
+
+// The operand is a label, not an expression.
+void Goto(Run& run, std::string& text) { JumpToLabel(run, Trim(text), msg::kGotoNoLine); }
 
 }  // namespace tavi

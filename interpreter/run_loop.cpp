@@ -8,6 +8,7 @@
 #include "expressions/diagnostics.h"
 #include "expressions/messages.h"
 #include "interpreter/dispatch_table.h"
+#include "interpreter/line_cache.h"
 #include "interpreter/lines.h"
 #include "interpreter/statements.h"
 
@@ -92,25 +93,10 @@ RunEnd EndRun(Run& run) {
 void ExecuteLine(Run& run) {
   Session& s = run.session;
   ++s.linesExecuted;
-  std::string text = StatementText(s.program.Line(static_cast<size_t>(s.curLine)));
-  std::string rest;
-  for (const DispatchRow& row : DispatchTable()) {
-    switch (row.match) {
-      case Match::Keyword:
-        if (!KeywordTest(row.keyword, text, rest)) continue;
-        row.handler(run, rest);
-        return;
-      case Match::FirstChars:
-        if (text.compare(0, row.keyword.size(), row.keyword) != 0) continue;
-        row.handler(run, text);
-        return;
-      case Match::WholeText:
-        if (text != row.keyword) continue;
-        row.handler(run, text);
-        return;
-    }
-  }
-  if (!text.empty()) Fallback(run, text);
+  // The statement text and its dispatch row come from the line cache while the text is unchanged.
+  std::string text;
+  if (const DispatchRow* row = PrepareStatement(s, static_cast<size_t>(s.curLine), text)) row->handler(run, text);
+  else if (!text.empty()) Fallback(run, text);
 }
 
 RunEnd RunProgram(Session& s) {
@@ -134,7 +120,10 @@ RunEnd RunProgram(Session& s) {
         lastPump = now;
       }
     }
-    if (s.curLine >= 0 && run.LineCount() > s.curLine) ExecuteLine(run);
+    if (s.curLine >= 0 && run.LineCount() > s.curLine) {
+      host.BeforeLine(static_cast<int>(s.curLine));
+      ExecuteLine(run);
+    }
     if (run.abrupt) return RunEnd::Abrupt;
     if (s.lineLimit > 0 && s.linesExecuted >= s.lineLimit) {
       s.lineLimitReached = true;

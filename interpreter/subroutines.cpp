@@ -1,13 +1,84 @@
-// GOSUB, RETURN, SUB lines and calls by name (not yet built).
+// GOSUB, GOSUB ON, the call by name, RETURN and a SUB line reached in sequence. Calls push the
+// calling line on the run's return stack of 41 entries; one argument travels in ARG.
+#include "expressions/diagnostics.h"
+#include "expressions/messages.h"
+#include "expressions/values.h"
+#include "interpreter/control_flow.h"
+#include "interpreter/line_cache.h"
 #include "interpreter/statements.h"
 
 namespace tavi {
+namespace {
 
-void Gosub(Run&, std::string&) {}
-void Return(Run&, std::string&) {}
+// The full-stack test, made before anything else a call does: false (after the report
+// "Много GOSUB") when the stack already holds all its entries and no return can be stored.
+bool RoomForCall(Run& run) {
+  if (run.returnTop < Run::kReturnStackSize - 1) return true;
+  ErrorReport(run.session, msg::kTooManyGosub);
+  return false;
+}
 
+void PushCall(Run& run) { run.returnStack[static_cast<size_t>(++run.returnTop)] = run.session.curLine; }
+
+// Where the name ends in a call: the first blank, else the first "(", else 0.
+size_t NameEnd(std::string_view text) {
+  if (const size_t blank = Pos(" ", text); blank > 0) return blank;
+  return Pos("(", text);
+}
+
+}  // namespace
+
+// GOSUB name [argument], GOSUB name(argument), GOSUB ON expression; `text` is the rest after
+// "GOSUB ".
+void Gosub(Run& run, std::string& text) {
+  Session& s = run.session;
+  const bool room = RoomForCall(run);
+  std::string& name = text;
+  // GOSUB ON: the name is computed, and raised with the system's upper case for all letters.
+  if (name.compare(0, 3, "ON ") == 0) name = UpperCase(Trim(Evaluate(s, Copy(name, 4, 255))));
+  if (const size_t end = NameEnd(name); end > 0) {
+    SetVar(s, "ARG", Evaluate(s, Copy(name, static_cast<long long>(end), 255)));
+    name = Trim(std::string_view(name).substr(0, end - 1));
+  } else {
+    SetVar(s, "ARG", std::string());
+  }
+  if (room) PushCall(run);
+
+  // The first line that is a label of that name (it runs next) or a SUB line of that name
+  // (the line after it runs next); on one line the label test comes first.
+  const long long label = FindLabel(s, name);
+  const long long sub = FindSub(s, name);
+  if (label >= 0 && (sub < 0 || label <= sub)) s.curLine = label - 1;
+  else if (sub >= 0) s.curLine = sub;
+  else ErrorReport(s, msg::kGosubNoSub + name);  // the stored entry stays
+}
+
+// RETURN: anything after the keyword is ignored.
+void Return(Run& run, std::string&) {
+  if (run.returnTop < 0) {
+    ErrorReport(run.session, msg::kReturnWithoutGosub);
+    return;
+  }
+  // Back to the calling line; the line after it runs next.
+  run.session.curLine = run.returnStack[static_cast<size_t>(run.returnTop--)];
+}
+
+// A SUB line reached in sequence ends the run as STOP does: subroutines follow the main part.
 void SubReached(Run& run, std::string&) { run.session.curLine = run.LineCount() + 1; }
 
-bool ImplicitCall(Run&, const std::string&) { return false; }
+// Fallback step 4: `text` is the statement text, a leading "PRINT" already removed. The
+// full-stack test is made for every line that comes here, whether or not a SUB is found.
+bool ImplicitCall(Run& run, const std::string& text) {
+  Session& s = run.session;
+  const bool room = RoomForCall(run);
+  size_t end = NameEnd(text);
+  if (end == 0) end = text.size() + 1;
+  const long long sub = FindSub(s, std::string_view(text).substr(0, end - 1));
+  if (sub < 0) return false;  // not a call: the line is output
+  SetVar(s, "ARG", Evaluate(s, Copy(text, static_cast<long long>(end), 999)));
+  if (room) PushCall(run);
+  s.curLine = sub;
+  return true;
+}
 
 }  // namespace tavi
