@@ -106,3 +106,22 @@ inline const std::string kTooManyGosub = Cp("Много GOSUB");
 inline const std::string kGosubNoSub = Cp("GOSUB - Нет SUB ");
 inline const std::string kReturnWithoutGosub = Cp("RETURN без GOSUB");
 }  // namespace tavi::msg
+
+namespace tavi::msg {
+// The workbench window: project commands, start-up, printing, the result view.
+inline const std::string kNewProjectName = "New.ta";
+inline const std::string kPleaseWait = Cp("Подождите ...");
+inline const std::string kClearProject = Cp("Очистить проект?");
+inline const std::string kOpenAnother = Cp("Проект изменен, открыть другой?");
+inline const std::string kPrintJobTitle = Cp("ТАВИ");
+// The toolkit's messages for a project file that cannot be read or written; the path follows.
+inline const std::string kCannotOpenFile = Cp("Cannot open file ");
+inline const std::string kCannotCreateFile = Cp("Cannot create file ");
+inline const std::string kCannotSavePicture = Cp("Не удалось сохранить рисунок:");
+inline const std::string kWhatToFind = Cp("Что искать?");
+}  // namespace tavi::msg
+
+namespace tavi::msg {
+// SET: words that are not options; the remaining operand follows.
+inline const std::string kBadSetParameter = Cp("Неверен параметр SET:");
+}  // namespace tavi::msg

@@ -54,6 +54,9 @@ class Host {
   virtual void BackgroundPump() {}
   // Whether the end-of-line wait of one second is sat out (nobody watches a headless run).
   virtual bool SitsOutTraceDelay() const { return true; }
+  // Told before line `index` (from 0) executes, in every run, traced or not (breakpoints
+  // and single steps of the window press Pause here).
+  virtual void BeforeLine(int /*index*/) {}
 
   // --- System services.
   virtual LocalTime Now() const = 0;

@@ -1,27 +1,21 @@
-// tavi: the workbench window (a minimal window until the full shell is in place).
+// tavi: the workbench. Creates the one window and runs the message loop until it closes.
 #include <QApplication>
-#include <QPlainTextEdit>
-#include <QStringList>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
-#include "host/codepage.h"
-#include "host/project_file.h"
+#include "workbench/form1.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  QStringList parts = QApplication::arguments();
-  parts.removeFirst();
-  const QString path = parts.join(QLatin1Char(' '));
-  QPlainTextEdit editor;
-  editor.setWindowTitle(QStringLiteral("New.ta"));
-  if (!path.isEmpty()) {
-    if (const auto project = tavi::ReadProjectFile(tavi::Utf8ToCp1251(path.toStdString()))) {
-      QStringList lines;
-      for (const std::string& line : project->lines) lines << QString::fromStdString(tavi::Cp1251ToUtf8(line));
-      editor.setPlainText(lines.join(QLatin1Char('\n')));
-      editor.setWindowTitle(path.section(QLatin1Char('/'), -1));
-    }
-  }
-  editor.resize(800, 600);
-  editor.show();
+  // The toolkit's own texts (file dialogs, the editor's context menu) in Russian.
+  QTranslator toolkitTexts;
+  if (toolkitTexts.load(QLocale(QLocale::Russian), QStringLiteral("qtbase"), QStringLiteral("_"),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QApplication::installTranslator(&toolkitTexts);
+  QStringList arguments = QApplication::arguments();
+  arguments.removeFirst();
+  tavi::TForm1 Form1(arguments);
+  Form1.show();
   return QApplication::exec();
 }
