@@ -46,6 +46,28 @@ void SetVar(Session& session, std::string_view rawName, std::string value) {
   session.vars.Set(name, std::move(value));
 }
 
+namespace {
+
+// A DIM of very many elements must stay stoppable: every so many elements the window
+// handles its events, and once the run flag is up (Start/Stop, a limit, a time-out) no
+// further elements are made.
+class DimProgress {
+ public:
+  explicit DimProgress(Host& host) : host_(host) {}
+  bool Stopped() {
+    if (++made_ % kCheckEvery != 0) return false;
+    host_.BackgroundPump();
+    return !host_.RunDown();
+  }
+
+ private:
+  static constexpr unsigned long long kCheckEvery = 16384;
+  Host& host_;
+  unsigned long long made_ = 0;
+};
+
+}  // namespace
+
 void Dim(Session& session, const std::string& operand) {
   const size_t bracket = operand.find('[');
   if (bracket == std::string::npos) {
@@ -64,7 +86,8 @@ void Dim(Session& session, const std::string& operand) {
       return;
     }
     const long long count = ToWhole(session, size);
-    for (long long k = 1; k <= count; ++k) SetVar(session, head + IntText(k) + "]", "0");
+    DimProgress progress(session.host);
+    for (long long k = 1; k <= count && !progress.Stopped(); ++k) SetVar(session, head + IntText(k) + "]", "0");
     return;
   }
   const std::string rows = size.substr(0, colon);
@@ -74,10 +97,13 @@ void Dim(Session& session, const std::string& operand) {
     return;
   }
   const long long rowCount = ToWhole(session, rows);
-  for (long long i = 1; i <= rowCount; ++i) {
+  DimProgress progress(session.host);
+  for (long long i = 1; i <= rowCount && !progress.Stopped(); ++i) {
     const long long columnCount = ToWhole(session, columns);
-    for (long long j = 1; j <= columnCount; ++j)
+    for (long long j = 1; j <= columnCount; ++j) {
+      if (progress.Stopped()) return;
       SetVar(session, head + IntText(i) + ":" + IntText(j) + "]", "0");
+    }
   }
 }
 

@@ -3,7 +3,6 @@
 
 #include <QDateTime>
 #include <filesystem>
-#include <fstream>
 
 #include "host/codepage.h"
 #include "tools/tavi-run/json_writer.h"
@@ -98,7 +97,38 @@ std::optional<std::string> HeadlessHost::OpenFileDialog(const FileDialogRequest&
   if (line) event.Text("answer", *line);
   else event.Null("answer");
   Record(event.Str());
+  // A file outside the sandbox cannot be chosen: the dialog ends as if cancelled.
+  if (line && !MayOpen(*line)) line.reset();
   return line;
+}
+
+void HeadlessHost::SetSandbox(const std::filesystem::path& directory) {
+  sandbox_ = std::filesystem::weakly_canonical(std::filesystem::absolute(directory));
+  if (sandbox_.filename().empty()) sandbox_ = sandbox_.parent_path();  // "dir/" is "dir"
+}
+
+bool HeadlessHost::MayOpen(const std::string& path) {
+  if (sandbox_.empty()) return true;
+  namespace fs = std::filesystem;
+  std::error_code error;
+  const fs::path resolved = fs::weakly_canonical(fs::absolute(FilePath(path), error), error);
+  // The resolved path must begin with every component of the sandbox; a name that is still
+  // a symbolic link after resolving points nowhere yet, and writing it would create its target.
+  bool inside = !error && !resolved.empty();
+  if (inside) {
+    auto at = resolved.begin();
+    for (auto part = sandbox_.begin(); inside && part != sandbox_.end(); ++part, ++at)
+      inside = at != resolved.end() && *at == *part;
+    inside = inside && !fs::is_symlink(fs::symlink_status(resolved, error));
+  }
+  if (!inside) Record(JsonObject().Text("type", "denied").Text("file", path).Str());
+  return inside;
+}
+
+void HeadlessHost::CheckDeadline() {
+  if (!deadline_ || !run_ || std::chrono::steady_clock::now() < *deadline_) return;
+  timedOut_ = true;
+  run_ = false;
 }
 
 LocalTime HeadlessHost::Now() const {
@@ -129,39 +159,5 @@ void HeadlessHost::TextPrinted(int x, int y, const std::string& text) {
   plain_.push_back({false, text});
 }
 
-void HeadlessHost::PictureDrawn(const std::string& file, int x, int y, bool loaded) {
-  Record(JsonObject().Text("type", "image").Text("file", file).Integer("x", x).Integer("y", y).Boolean("ok", loaded).Str());
-}
-
-namespace {
-
-// One "printer" event per printed line.
-class RecordingPrinter : public LinePrinter {
- public:
-  explicit RecordingPrinter(HeadlessHost& host) : host_(host) {}
-  bool PrintLine(const std::string& line) override {
-    host_.Record(JsonObject().Text("type", "printer").Text("text", line).Str());
-    return true;
-  }
-  bool EndJob() override { return true; }
-
- private:
-  HeadlessHost& host_;
-};
-
-}  // namespace
-
-std::unique_ptr<LinePrinter> HeadlessHost::OpenLinePrinter() { return std::make_unique<RecordingPrinter>(*this); }
-
-void HeadlessHost::Beep(int code) { Record(JsonObject().Text("type", "beep").Integer("code", code).Str()); }
-
-// A medium "opens" when it is a readable file.
-bool HeadlessHost::PlayMedium(const std::string& file) {
-  std::error_code error;
-  const bool ok = std::filesystem::is_regular_file(FilePath(file), error) &&
-                  std::ifstream(FilePath(file), std::ios::binary).good();
-  Record(JsonObject().Text("type", "play").Text("file", file).Boolean("ok", ok).Str());
-  return ok;
-}
 
 }  // namespace tavi

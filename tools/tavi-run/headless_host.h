@@ -2,7 +2,9 @@
 // would have seen as transcript events, and draws on an image nobody looks at.
 #pragma once
 
+#include <chrono>
 #include <deque>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -23,12 +25,16 @@ class HeadlessHost : public Host {
   std::optional<std::string> InputBox(const std::string& title, const std::string& prompt) override;
   std::optional<std::string> OpenFileDialog(const FileDialogRequest& request) override;
 
-  void ProcessMessages() override {}
-  void WaitMessages(int) override {}
+  void ProcessMessages() override { CheckDeadline(); }
+  void WaitMessages(int) override { CheckDeadline(); }
+  void BackgroundPump() override { CheckDeadline(); }
   bool SitsOutTraceDelay() const override { return false; }
 
   LocalTime Now() const override;
   char DecimalSeparator() const override { return separator_; }
+  // With a sandbox: true only for paths inside it (after `..` and symbolic links);
+  // a refusal is recorded as a "denied" event.
+  bool MayOpen(const std::string& path) override;
 
   bool RunDown() const override { return run_; }
   void SetRunDown(bool down) override { run_ = down; }
@@ -49,11 +55,6 @@ class HeadlessHost : public Host {
 
   Canvas& Surface() override { return canvas_; }
   void TextPrinted(int x, int y, const std::string& text) override;
-  // OPEN PRINTER, BEEP and PLAY are recorded as events; no device is opened.
-  std::unique_ptr<LinePrinter> OpenLinePrinter() override;
-  void Beep(int code) override;
-  bool PlayMedium(const std::string& file) override;
-  void PictureDrawn(const std::string& file, int x, int y, bool loaded) override;
 
   // The closing handler of the window (EXIT); true when it agreed to close.
   std::function<bool()> closeHandler;
@@ -63,6 +64,12 @@ class HeadlessHost : public Host {
   void NameWindow(const std::string& caption) { caption_ = caption; }
   ImageCanvas& Image() { return canvas_; }
   const std::vector<std::string>& Events() const { return events_; }
+
+  // --sandbox: every file the program touches must lie inside `directory` (which exists).
+  void SetSandbox(const std::filesystem::path& directory);
+  // --timeout: at this moment the next pump releases the run flag, as Start/Stop would.
+  void SetDeadline(std::chrono::steady_clock::time_point deadline) { deadline_ = deadline; }
+  bool TimedOut() const { return timedOut_; }
   // The plain transcript: printed texts (to standard output) and message boxes (to
   // standard error), in order, in the code page.
   struct PlainLine {
@@ -75,6 +82,7 @@ class HeadlessHost : public Host {
  private:
   // The next answer line; nullopt when none is left.
   std::optional<std::string> NextAnswer();
+  void CheckDeadline();
 
   char separator_;
   std::deque<std::string> answers_;
@@ -84,6 +92,9 @@ class HeadlessHost : public Host {
   std::string caption_;
   bool run_ = false;
   bool closed_ = false;
+  std::filesystem::path sandbox_;  // empty: no sandbox
+  std::optional<std::chrono::steady_clock::time_point> deadline_;
+  bool timedOut_ = false;
 };
 
 }  // namespace tavi

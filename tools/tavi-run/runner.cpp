@@ -2,7 +2,9 @@
 #include "tools/tavi-run/runner.h"
 
 #include <QGuiApplication>
+#include <chrono>
 #include <clocale>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -25,11 +27,14 @@ struct Options {
   char decimal = 0;
   unsigned long long maxLines = 0;
   std::string pngPath;
+  double timeoutSeconds = 0;  // 0: none
+  std::string sandbox;
   std::string file;
 };
 
 constexpr const char* kUsage =
-    "usage: tavi-run [--json] [--answers FILE] [--decimal . or ,] [--max-lines N] [--png FILE] PROGRAM.ta";
+    "usage: tavi-run [--json] [--answers FILE] [--decimal . or ,] [--max-lines N] [--png FILE]\n"
+    "                [--timeout SECONDS] [--sandbox DIR] PROGRAM.ta";
 
 char LocaleDecimalSeparator() {
   const std::string saved = std::setlocale(LC_NUMERIC, nullptr);
@@ -75,6 +80,27 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::o
         err << "tavi-run: --max-lines takes a positive whole number\n";
         return std::nullopt;
       }
+    } else if (arg == "--timeout") {
+      const auto v = value();
+      if (!v) return std::nullopt;
+      try {
+        size_t used = 0;
+        options.timeoutSeconds = std::stod(*v, &used);
+        if (used != v->size() || !(options.timeoutSeconds > 0) || options.timeoutSeconds > 1e9)
+          throw std::invalid_argument(*v);
+      } catch (const std::exception&) {
+        err << "tavi-run: --timeout takes a positive number of seconds\n";
+        return std::nullopt;
+      }
+    } else if (arg == "--sandbox") {
+      const auto v = value();
+      if (!v) return std::nullopt;
+      std::error_code error;
+      if (!std::filesystem::is_directory(FilePath(Utf8ToCp1251(*v)), error)) {
+        err << "tavi-run: --sandbox takes an existing directory\n";
+        return std::nullopt;
+      }
+      options.sandbox = *v;
     } else if (arg == "--png") {
       const auto v = value();
       if (!v) return std::nullopt;
@@ -115,9 +141,10 @@ std::string FileNamePart(const std::string& path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-const char* EndName(RunEnd end, const Session& session) {
+const char* EndName(RunEnd end, const Session& session, const HeadlessHost& host) {
   if (end == RunEnd::Abrupt) return "abrupt";
   if (session.lineLimitReached) return "limit";
+  if (host.TimedOut()) return "timeout";
   return end == RunEnd::Stopped ? "stopped" : "normal";
 }
 
@@ -139,7 +166,7 @@ std::string Transcript(const Session& session, const HeadlessHost& host, RunEnd 
       .Text("caption", host.Caption())
       .Raw("cursor", "[" + std::to_string(session.textX) + ", " + std::to_string(session.textY) + "]")
       .Integer("lines", static_cast<long long>(session.linesExecuted))
-      .Text("end", EndName(end, session))
+      .Text("end", EndName(end, session, host))
       .Str();
 }
 
@@ -188,6 +215,11 @@ int RunTaviRun(const std::vector<std::string>& args, std::ostream& out, std::ost
   session.lineLimit = options->maxLines;
   host.NameWindow(FileNamePart(projectPath));
   host.closeHandler = [&session] { return FormClose(session); };
+  if (!options->sandbox.empty()) host.SetSandbox(FilePath(Utf8ToCp1251(options->sandbox)));
+  if (options->timeoutSeconds > 0)
+    host.SetDeadline(std::chrono::steady_clock::now() +
+                     std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                         std::chrono::duration<double>(options->timeoutSeconds)));
 
   host.SetRunDown(true);
   const RunEnd end = RunProgram(session);
@@ -199,7 +231,7 @@ int RunTaviRun(const std::vector<std::string>& args, std::ostream& out, std::ost
   else PlainOutput(host, out, err);
   out.flush();
 
-  if (session.lineLimitReached) return kExitLimit;
+  if (session.lineLimitReached || host.TimedOut()) return kExitLimit;
   return session.errorReports > 0 ? kExitReported : kExitClean;
 }
 
