@@ -3,6 +3,7 @@
 
 #include <QDateTime>
 #include <filesystem>
+#include <fstream>
 
 #include "host/codepage.h"
 #include "tools/tavi-run/json_writer.h"
@@ -159,5 +160,39 @@ void HeadlessHost::TextPrinted(int x, int y, const std::string& text) {
   plain_.push_back({false, text});
 }
 
+void HeadlessHost::PictureDrawn(const std::string& file, int x, int y, bool loaded) {
+  Record(JsonObject().Text("type", "image").Text("file", file).Integer("x", x).Integer("y", y).Boolean("ok", loaded).Str());
+}
+
+namespace {
+
+// One "printer" event per printed line.
+class RecordingPrinter : public LinePrinter {
+ public:
+  explicit RecordingPrinter(HeadlessHost& host) : host_(host) {}
+  bool PrintLine(const std::string& line) override {
+    host_.Record(JsonObject().Text("type", "printer").Text("text", line).Str());
+    return true;
+  }
+  bool EndJob() override { return true; }
+
+ private:
+  HeadlessHost& host_;
+};
+
+}  // namespace
+
+std::unique_ptr<LinePrinter> HeadlessHost::OpenLinePrinter() { return std::make_unique<RecordingPrinter>(*this); }
+
+void HeadlessHost::Beep(int code) { Record(JsonObject().Text("type", "beep").Integer("code", code).Str()); }
+
+// A medium "opens" when it is a readable file.
+bool HeadlessHost::PlayMedium(const std::string& file) {
+  std::error_code error;
+  const bool ok = std::filesystem::is_regular_file(FilePath(file), error) &&
+                  std::ifstream(FilePath(file), std::ios::binary).good();
+  Record(JsonObject().Text("type", "play").Text("file", file).Boolean("ok", ok).Str());
+  return ok;
+}
 
 }  // namespace tavi

@@ -55,6 +55,11 @@ class HeadlessHost : public Host {
 
   Canvas& Surface() override { return canvas_; }
   void TextPrinted(int x, int y, const std::string& text) override;
+  // OPEN PRINTER, BEEP and PLAY are recorded as events; no device is opened.
+  std::unique_ptr<LinePrinter> OpenLinePrinter() override;
+  void Beep(int code) override;
+  bool PlayMedium(const std::string& file) override;
+  void PictureDrawn(const std::string& file, int x, int y, bool loaded) override;
 
   // The closing handler of the window (EXIT); true when it agreed to close.
   std::function<bool()> closeHandler;
