@@ -135,7 +135,7 @@ void Arc(Run& run, std::string& text) {
   for (const ArcCode& entry : kArcCodes)
     if (entry.code == code) found = &entry;
   if (found) {
-    const auto at = [&](int base, int factor) { return Offset(base, static_cast<long long>(factor) * r); };
+    const auto at = [&, radius = r](int base, int factor) { return Offset(base, static_cast<long long>(factor) * radius); };
     canvas.Arc(at(centre.x, -1), at(centre.y, -1), at(centre.x, 1), at(centre.y, 1), at(centre.x, found->startX),
                at(centre.y, found->startY), at(centre.x, found->endX), at(centre.y, found->endY));
   } else {
