@@ -33,6 +33,35 @@ struct FileDialogRequest {
   std::string defaultExtension;  // without the dot
 };
 
+// What SET asks of the window, one value per effect, in the order SET applies them. Each
+// acts at once and lasts beyond the run (the pointer only until the next run starts:
+// ShowResultView resets it). Bounds are those of the window's design (host/window_layout.h).
+enum class WindowSetting {
+  ShowPlayer,        // PLAYER: show the player panel Player (441, 4; 197 x 25) with its buttons
+  Minimize,          // MIN: minimise the application; the client size stays
+  Maximize,          // MAX: window state maximised; the resize rules then lay out the views
+  FullScreen,        // FULL: border none; PnPict at 0, 0; the window's bounds the whole primary
+                     //   screen; Pict fills Scr; then the resize rules, even if the size stayed
+  StayOnTop,         // TOP: the window stays on top of other windows
+  DialogFrame,       // DIALOG: dialog frame; the user cannot resize (SetClientSize still can)
+  NoFrame,           // NOFRAME: border none; PnPict := 0, 0 and the client size measured after
+                     //   that; BtVars, BtProg hidden; BtHelp up and hidden; BtSplit hidden
+  ProfessionalView,  // PROF: BtVars, BtProg hidden; BtHelp up and hidden; PnPict top := BtNew's
+                     //   top, width := client width - PnPict left - 4, height := client height
+                     //   - PnPict top - 4; BtSplit hidden (the caller turns tracing off)
+  PictureFills,      // NOSCROLL: Pict aligned to fill Scr's client area: no scroll bars
+  PictureScrolls,    // SCROLL: Pict not aligned, 1024 x 2048 at Scr's origin; Scr scrolls over
+                     //   it (below the 768 rows of the bitmap the area stays empty)
+  PointerHourglass,  // WAIT: the pointer over Pict
+  PointerArrow,      // CURSOR
+  PointerCross,      // CROSS
+  PointerHidden,     // HIDE: no pointer over Pict
+  ShowHelpList,      // HELP: MmHelp shown, in front, focused; BtHelp down (no width changes)
+  ShowPictureOnly,   // PICT: MmHelp and MmProg hidden; BtHelp and BtProg up; BtDoc down
+  ShowProgram,       // PROG: PnPict at 5, 36; MmProg shown, in front; BtProg down (so the trace
+                     //   display follows, ProgDown); then the resize rules
+};
+
 class Host {
  public:
   virtual ~Host() = default;
@@ -113,6 +142,15 @@ class Host {
   virtual bool MediumPlaying() { return false; }
   // Closes the open medium, if any.
   virtual void CloseMedium() {}
+
+  // --- SET: the window as a running program arranges it (the defaults do nothing).
+  // One effect of SET, as WindowSetting describes it; after it PictureSize tells the new size.
+  virtual void Arrange(WindowSetting /*setting*/) {}
+  // MID, BIG, HALF: the client area becomes `client`; when that changed the size, the resize
+  // rules lay out the views before the call returns (so SCRL and SCRH see them).
+  virtual void SetClientSize(Size /*client*/) {}
+  // The primary screen's size in pixels (HALF, FULL).
+  virtual Size ScreenSize() const { return {1024, 768}; }
 };
 
 }  // namespace tavi

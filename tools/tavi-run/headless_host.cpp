@@ -196,3 +196,71 @@ bool HeadlessHost::PlayMedium(const std::string& file) {
 }
 
 }  // namespace tavi
+
+namespace tavi {
+namespace {
+
+const char* SettingName(WindowSetting setting) {
+  switch (setting) {
+    case WindowSetting::ShowPlayer: return "show_player";
+    case WindowSetting::Minimize: return "minimize";
+    case WindowSetting::Maximize: return "maximize";
+    case WindowSetting::FullScreen: return "full_screen";
+    case WindowSetting::StayOnTop: return "stay_on_top";
+    case WindowSetting::DialogFrame: return "dialog_frame";
+    case WindowSetting::NoFrame: return "no_frame";
+    case WindowSetting::ProfessionalView: return "professional_view";
+    case WindowSetting::PictureFills: return "picture_fills";
+    case WindowSetting::PictureScrolls: return "picture_scrolls";
+    case WindowSetting::PointerHourglass: return "pointer_hourglass";
+    case WindowSetting::PointerArrow: return "pointer_arrow";
+    case WindowSetting::PointerCross: return "pointer_cross";
+    case WindowSetting::PointerHidden: return "pointer_hidden";
+    case WindowSetting::ShowHelpList: return "show_help_list";
+    case WindowSetting::ShowPictureOnly: return "show_picture_only";
+    case WindowSetting::ShowProgram: return "show_program";
+  }
+  return "";
+}
+
+}  // namespace
+
+WorkAreaLayout HeadlessHost::DesignLayout() {
+  WorkAreaLayout layout;
+  ResizeWorkArea(layout);
+  return layout;
+}
+
+// The frameless headless window: a border change keeps the client size; maximised and full
+// screen it is the screen. Buttons, frame, pointer and player leave the layout alone.
+void HeadlessHost::Arrange(WindowSetting setting) {
+  Record(JsonObject().Text("type", "window").Text("setting", SettingName(setting)).Str());
+  switch (setting) {
+    case WindowSetting::Maximize: ChangeClientSize(layout_, kScreenSize); break;
+    case WindowSetting::FullScreen: LayOutFullScreen(layout_, kScreenSize); break;
+    case WindowSetting::NoFrame: FillClientWithPanel(layout_); break;
+    case WindowSetting::ProfessionalView: SpreadPanelOverToolbar(layout_); break;
+    case WindowSetting::ShowHelpList: layout_.helpVisible = true; break;
+    case WindowSetting::ShowPictureOnly:
+      layout_.helpVisible = false;
+      progDown_ = false;
+      break;
+    case WindowSetting::ShowProgram:
+      PlacePanelBelowToolbar(layout_);
+      progDown_ = true;
+      break;
+    default: break;
+  }
+}
+
+void HeadlessHost::SetClientSize(Size client) {
+  Record(JsonObject()
+             .Text("type", "window")
+             .Text("setting", "client_size")
+             .Integer("width", client.width)
+             .Integer("height", client.height)
+             .Str());
+  ChangeClientSize(layout_, client);
+}
+
+}  // namespace tavi

@@ -11,6 +11,7 @@
 
 #include "host/host.h"
 #include "host/image_canvas.h"
+#include "host/window_layout.h"
 
 namespace tavi {
 
@@ -18,6 +19,9 @@ class HeadlessHost : public Host {
  public:
   // Window design client size and the layout rules give the result panel this size.
   static constexpr Size kPictureSize{434, 286};
+  // The screen the headless window stands on (SET HALF, FULL, MAX). The window has no frame:
+  // its client area is its whole size, so maximised or full screen it is the screen.
+  static constexpr Size kScreenSize{1024, 768};
 
   HeadlessHost(char decimalSeparator, std::vector<std::string> answers);
 
@@ -40,17 +44,17 @@ class HeadlessHost : public Host {
   void SetRunDown(bool down) override { run_ = down; }
   bool PauseDown() const override { return false; }
   void SetPauseDown(bool) override {}
-  bool ProgDown() const override { return false; }
+  bool ProgDown() const override { return progDown_; }
   void ShowLineNumber(int) override {}
   std::string Caption() const override { return caption_; }
   void SetCaption(const std::string& caption) override;
   void SetEditorReadOnly(bool) override {}
-  void ShowResultView() override {}
+  void ShowResultView() override { progDown_ = false; }
   void ShowEditorAfterError() override {}
   void SelectLine(int) override {}
   void HelpAdd(const std::string& item) override;
   void HelpClear() override;
-  Size PictureSize() const override { return kPictureSize; }
+  Size PictureSize() const override { return {layout_.pict.width, layout_.pict.height}; }
   void CloseWindow() override;
 
   Canvas& Surface() override { return canvas_; }
@@ -59,6 +63,11 @@ class HeadlessHost : public Host {
   std::unique_ptr<LinePrinter> OpenLinePrinter() override;
   void Beep(int code) override;
   bool PlayMedium(const std::string& file) override;
+  // SET: each effect is recorded as a "window" event; the work area follows the layout rules.
+  void Arrange(WindowSetting setting) override;
+  void SetClientSize(Size client) override;
+  Size ScreenSize() const override { return kScreenSize; }
+  const WorkAreaLayout& Layout() const { return layout_; }
   void PictureDrawn(const std::string& file, int x, int y, bool loaded) override;
 
   // The closing handler of the window (EXIT); true when it agreed to close.
@@ -88,6 +97,8 @@ class HeadlessHost : public Host {
   // The next answer line; nullopt when none is left.
   std::optional<std::string> NextAnswer();
   void CheckDeadline();
+  // The window's design laid out once by the resize rules, as it first shows.
+  static WorkAreaLayout DesignLayout();
 
   char separator_;
   std::deque<std::string> answers_;
@@ -97,6 +108,8 @@ class HeadlessHost : public Host {
   std::string caption_;
   bool run_ = false;
   bool closed_ = false;
+  WorkAreaLayout layout_ = DesignLayout();
+  bool progDown_ = false;  // BtProg: only SET PROG presses it in a headless run
   std::filesystem::path sandbox_;  // empty: no sandbox
   std::optional<std::chrono::steady_clock::time_point> deadline_;
   bool timedOut_ = false;
