@@ -1,8 +1,12 @@
 // The built-in functions, each one case of the evaluator's apply step.
 #include "expressions/functions.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <random>
 
 #include "expressions/diagnostics.h"
 #include "expressions/messages.h"
@@ -54,9 +58,11 @@ std::string Cos(Session& s, const std::string& a) {
 
 std::string Ask(Session& s, const std::string& a) { return Truth(AskYesNo(s, a)); }
 
+// The low eight bits of the truncated code, exact for any size of number (CHR(-1) is 255).
 std::string Chr(Session& s, const std::string& a) {
-  const long long code = ToWhole(s, a);
-  return std::string(1, static_cast<char>(static_cast<unsigned long long>(code) & 0xFF));
+  Number code = std::fmod(std::trunc(ToNumber(s, a)), 256.0L);
+  if (code < 0) code += 256;
+  return std::string(1, static_cast<char>(static_cast<unsigned char>(code)));
 }
 
 std::string Def(Session& s, const std::string& a) { return Truth(FindVar(s, a) >= 0); }
@@ -128,10 +134,11 @@ std::string Extreme(Session& s, const std::string& a, const std::string& report,
 std::string Max(Session& s, const std::string& a) { return Extreme(s, a, msg::kNoColonMax, true); }
 std::string Min(Session& s, const std::string& a) { return Extreme(s, a, msg::kNoColonMin, false); }
 
+// RND n: uniform over 0 … n-1; n of 0 or below gives 0.
 std::string Rnd(Session& s, const std::string& a) {
   const long long n = ToWhole(s, a);
-  if (n <= 0) return "0";
-  return IntText(static_cast<long long>(s.random() % static_cast<unsigned long long>(n)));
+  if (n <= 1) return "0";
+  return IntText(std::uniform_int_distribution<long long>(0, n - 1)(s.random));
 }
 
 std::string Xpset(Session& s, const std::string& a) {
@@ -183,33 +190,67 @@ std::string Into(Session& s, const std::string& a) {
   return Truth(px <= x2 && py <= y2);
 }
 
-// KOP: money format "    0.00" with the system separator; a non-number comes back as it is.
+// The magnitude in cents as decimal digits: the value as the language writes it (15
+// significant digits) rounded half away from zero, so KOP(2.675) is 2.68 and KOP(0.125) 0.13.
+std::string Cents(Number magnitude) {
+  if (magnitude >= 1e15L) {  // no fraction digits among 15 significant ones
+    std::array<char, 5000> whole;  // the largest extended value has 4933 digits
+    std::snprintf(whole.data(), whole.size(), "%.0Lf", magnitude);
+    return std::string(whole.data()) + "00";
+  }
+  char buffer[40];
+  std::snprintf(buffer, sizeof buffer, "%.14Le", magnitude);  // d.dddddddddddddde±X
+  std::string digits(1, buffer[0]);
+  digits.append(buffer + 2, 14);
+  const int exponent = std::atoi(buffer + 17);
+  // magnitude = digits × 10^(exponent - 14), so cents = digits × 10^(exponent - 12).
+  const int shift = exponent - 12;
+  if (shift >= 0) return digits + std::string(static_cast<size_t>(shift), '0');
+  const auto dropped = static_cast<size_t>(-shift);
+  if (dropped > digits.size()) return "0";
+  const bool roundUp = digits[digits.size() - dropped] >= '5';
+  std::string cents = digits.substr(0, digits.size() - dropped);
+  if (roundUp) {
+    size_t at = cents.size();
+    while (at > 0 && cents[at - 1] == '9') cents[--at] = '0';
+    if (at == 0) cents.insert(cents.begin(), '1');
+    else ++cents[at - 1];
+  }
+  return cents.empty() ? "0" : cents;
+}
+
+// KOP: money format "    0.00" with the system separator; a non-number comes back as it is
+// (after its first "." became the separator). A value that rounds to 0.00 gets no sign.
 std::string Kop(Session& s, const std::string& a) {
   std::string text = a;
   if (const size_t dot = text.find('.'); dot != std::string::npos) text[dot] = s.marks.separator;
   Number value = 0;
   if (!ParseNumber(text, s.marks.separator, value)) return text;
-  char buffer[128];
-  std::snprintf(buffer, sizeof buffer, "%.2Lf", std::fabs(value));
-  std::string digits(buffer);
-  if (const size_t dot = digits.find('.'); dot != std::string::npos) digits[dot] = s.marks.separator;
-  const bool negative = value < 0 && digits.find_first_not_of("0.,") != std::string::npos;
-  return (negative ? "-    " : "    ") + digits;
+  std::string cents = Cents(std::fabs(value));
+  cents.erase(0, std::min(cents.find_first_not_of('0'), cents.size()));
+  const bool negative = value < 0 && !cents.empty();
+  if (cents.size() < 3) cents.insert(0, 3 - cents.size(), '0');
+  cents.insert(cents.size() - 2, 1, s.marks.separator);
+  return (negative ? "-    " : "    ") + cents;
 }
 
-// TAB text:width — blanks on the right (width > 0) or on the left (width <= 0).
+// TAB text:width — blanks on the right (width > 0) or on the left (width <= 0). TAB never
+// reports: a width that is not a number counts as 0 and leaves the text as it is. Blanks stop
+// at a mebibyte, so a huge width cannot exhaust memory.
 std::string Tab(Session& s, const std::string& a) {
   std::string text = a;
-  long long width = 12;
+  Number width = 12;
   if (const size_t colon = a.find(':'); colon != std::string::npos) {
     text = a.substr(0, colon);
-    width = ToWhole(s, a.substr(colon + 1));
+    if (!ParseNumber(WithSeparator(a.substr(colon + 1), s.marks), s.marks.separator, width)) width = 0;
+    width = std::trunc(width);
   }
-  const auto length = static_cast<long long>(text.size());
-  const long long target = width > 0 ? width : -width;
-  if (target <= length) return text;
-  const std::string blanks(static_cast<size_t>(std::min<long long>(target - length, 1 << 20)), ' ');
-  return width > 0 ? text + blanks : blanks + text;
+  constexpr size_t kMaxBlanks = size_t{1} << 20;
+  const Number target = std::fabs(width);
+  if (target <= static_cast<Number>(text.size())) return text;
+  const Number missing = target - static_cast<Number>(text.size());
+  const size_t blanks = missing > static_cast<Number>(kMaxBlanks) ? kMaxBlanks : static_cast<size_t>(missing);
+  return width > 0 ? text + std::string(blanks, ' ') : std::string(blanks, ' ') + text;
 }
 
 }  // namespace

@@ -102,16 +102,17 @@ constexpr std::array<ColorName, 16> kColors = {{
 std::optional<int32_t> ReadInteger(std::string_view text) {
   if (text.empty()) return std::nullopt;
   if (text[0] == '$') {
-    if (text.size() == 1 || text.size() > 9) return std::nullopt;
-    uint32_t value = 0;
+    if (text.size() == 1) return std::nullopt;
+    uint64_t value = 0;  // up to 32 bits, leading zeros allowed; $FFFFFFFF is -1
     for (const char c : text.substr(1)) {
       int digit = -1;
       if (c >= '0' && c <= '9') digit = c - '0';
       else if (c >= 'A' && c <= 'F') digit = c - 'A' + 10;
       if (digit < 0) return std::nullopt;
-      value = value * 16 + static_cast<uint32_t>(digit);
+      value = value * 16 + static_cast<uint64_t>(digit);
+      if (value > 0xFFFFFFFFu) return std::nullopt;
     }
-    return static_cast<int32_t>(value);
+    return static_cast<int32_t>(static_cast<uint32_t>(value));
   }
   size_t i = 0;
   bool negative = false;

@@ -43,7 +43,7 @@ bool ParseNumber(std::string_view text, char separator, Number& value) {
   }
   while (i < n && text[i] == ' ') ++i;
   if (i != n) return false;
-  if (plain == ".") plain = "0";  // a lone decimal mark
+  if (!hasInt) plain = "0" + plain;  // ".5", and a lone decimal mark (".", ".E5") reads as 0
 
   Number parsed = 0;
   const auto [end, error] = std::from_chars(plain.data(), plain.data() + plain.size(), parsed);
