@@ -19,7 +19,18 @@ long long VariableTable::Find(const std::string& name) const {
 
 size_t VariableTable::Set(const std::string& name, std::string value) {
   auto [found, inserted] = index_.try_emplace(name, rows_.size());
-  if (inserted) rows_.push_back({name, std::string()});
+  if (inserted) {
+    // A new variable takes the first row whose name is empty (left by an assignment
+    // without a name), as the grid does; only otherwise a row is added at the end.
+    const auto blank = name.empty() ? index_.end() : index_.find(std::string());
+    if (blank == index_.end()) {
+      rows_.push_back({name, std::string()});
+    } else {
+      found->second = blank->second;
+      index_.erase(blank);
+      rows_[found->second].name = name;
+    }
+  }
   const size_t row = found->second;
   rows_[row].value = std::move(value);
   MarkChanged(row);

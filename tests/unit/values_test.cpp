@@ -144,6 +144,27 @@ TEST(SetVar, NamesAreTrimmedAndRaisedSubscriptsEvaluated) {
   EXPECT_EQ(t.Reports(), std::vector<std::string>{});
 }
 
+// A name that trims to nothing (an assignment without a name) gets a row of its own, and the
+// next new variable takes that row over.
+TEST(SetVar, NewVariableTakesTheRowOfAnEmptyName) {
+  ExpressionSession t;
+  SetVar(t.session, "X", "1");
+  SetVar(t.session, "  ", "2");
+  SetVar(t.session, "", "3");
+  EXPECT_EQ(Rows(t, 2), (std::vector<std::string>{"X=1", "=3"}));
+  EXPECT_EQ(FindVar(t.session, ""), 3);
+  SetVar(t.session, "Y", "4");
+  SetVar(t.session, "Z", "5");
+  EXPECT_EQ(Rows(t, 2), (std::vector<std::string>{"X=1", "Y=4", "Z=5"}));
+  EXPECT_EQ(FindVar(t.session, ""), -1);
+  EXPECT_EQ(FindVar(t.session, "Y"), 3);
+  SetVar(t.session, "", "6");
+  t.session.vars.Truncate(4);
+  EXPECT_EQ(Rows(t, 2), (std::vector<std::string>{"X=1", "Y=4"}));
+  SetVar(t.session, "W", "7");
+  EXPECT_EQ(Rows(t, 2), (std::vector<std::string>{"X=1", "Y=4", "W=7"}));
+}
+
 TEST(SetVar, UnclosedSubscriptIsReportedAndStoredEmpty) {
   ExpressionSession t;
   SetVar(t.session, "A[1", "v");
