@@ -29,7 +29,10 @@ class HeadlessHost : public Host {
   std::optional<std::string> InputBox(const std::string& title, const std::string& prompt) override;
   std::optional<std::string> OpenFileDialog(const FileDialogRequest& request) override;
 
-  void ProcessMessages() override { CheckDeadline(); }
+  void ProcessMessages() override {
+    CheckDeadline();
+    if (pumpHook) pumpHook();
+  }
   void WaitMessages(int) override { CheckDeadline(); }
   void BackgroundPump() override { CheckDeadline(); }
   bool SitsOutTraceDelay() const override { return false; }
@@ -72,6 +75,8 @@ class HeadlessHost : public Host {
 
   // The closing handler of the window (EXIT); true when it agreed to close.
   std::function<bool()> closeHandler;
+  // Called at every ProcessMessages (--keys delivers one key or click there).
+  std::function<void()> pumpHook;
   bool Closed() const { return closed_; }
 
   // Caption without an event (loading the project names the window).

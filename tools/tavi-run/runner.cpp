@@ -17,6 +17,7 @@
 #include "interpreter/run_loop.h"
 #include "tools/tavi-run/headless_host.h"
 #include "tools/tavi-run/json_writer.h"
+#include "tools/tavi-run/key_script.h"
 
 namespace tavi {
 namespace {
@@ -29,12 +30,13 @@ struct Options {
   std::string pngPath;
   double timeoutSeconds = 0;  // 0: none
   std::string sandbox;
+  std::vector<ScriptedInput> keys;
   std::string file;
 };
 
 constexpr const char* kUsage =
     "usage: tavi-run [--json] [--answers FILE] [--decimal . or ,] [--max-lines N] [--png FILE]\n"
-    "                [--timeout SECONDS] [--sandbox DIR] PROGRAM.ta";
+    "                [--timeout SECONDS] [--sandbox DIR] [--keys SEQ] PROGRAM.ta";
 
 char LocaleDecimalSeparator() {
   const std::string saved = std::setlocale(LC_NUMERIC, nullptr);
@@ -101,6 +103,16 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::o
         return std::nullopt;
       }
       options.sandbox = *v;
+    } else if (arg == "--keys") {
+      const auto v = value();
+      if (!v) return std::nullopt;
+      std::string error;
+      auto keys = ParseKeyScript(*v, error);
+      if (!keys) {
+        err << "tavi-run: " << error << "\n";
+        return std::nullopt;
+      }
+      options.keys = std::move(*keys);
     } else if (arg == "--png") {
       const auto v = value();
       if (!v) return std::nullopt;
@@ -220,6 +232,9 @@ int RunTaviRun(const std::vector<std::string>& args, std::ostream& out, std::ost
     host.SetDeadline(std::chrono::steady_clock::now() +
                      std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                          std::chrono::duration<double>(options->timeoutSeconds)));
+
+  ScriptedWindow window(session, host, options->keys);
+  if (!options->keys.empty()) host.pumpHook = [&window] { window.DeliverNext(); };
 
   host.SetRunDown(true);
   const RunEnd end = RunProgram(session);
