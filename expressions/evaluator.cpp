@@ -15,12 +15,17 @@ namespace tavi {
 namespace {
 
 constexpr int kMaxPending = 40;
+// The scan reports each stray ")", each name character after a literal and each operator past
+// the 40th; a long line made of them would show boxes (each holding the whole text) without
+// end. One evaluation shows at most this many of its scan reports; the run stops after the
+// line all the same.
+constexpr int kMaxScanReports = 100;
 
 // A pending operator: a binary operator ("+", "<>", …) or a built-in function.
 struct Pending {
   std::string_view op;
   const BuiltinFunction* function = nullptr;
-  int priority = 0;
+  long long priority = 0;
 };
 
 int OperatorNumber(char c) {
@@ -77,13 +82,20 @@ class Scanner {
   void Push(Pending pending, int number) {
     if (pending.function) operands_[static_cast<size_t>(count_)].clear();
     if (count_ == kMaxPending) {
-      ErrorReport(session_, msg::kTooComplex + text_);
+      ScanReport(msg::kTooComplex);
     } else {
       ++count_;
     }
     pending.priority = base_ + number;
     pending_[static_cast<size_t>(count_)] = pending;
     operands_[static_cast<size_t>(count_)].clear();
+  }
+
+  // A report of the scan, followed by the expression text.
+  void ScanReport(const std::string& message) {
+    if (scanReports_ < kMaxScanReports) ErrorReport(session_, message + text_);
+    else session_.host.SetRunDown(false);
+    ++scanReports_;
   }
 
   // The operand before an operator: the value of the name collected, else the literal.
@@ -107,7 +119,7 @@ class Scanner {
         if (c == '(') base_ += 100;
       } else if (c == ')') {
         base_ -= 100;
-        if (base_ < 0) ErrorReport(session_, msg::kExtraBracket + text_);
+        if (base_ < 0) ScanReport(msg::kExtraBracket);
       } else if ((c >= '0' && c <= '9') || c == ',' || c == '.') {
         (word_.empty() ? literal_ : word_) += c;
       } else if (c == '-') {
@@ -132,7 +144,7 @@ class Scanner {
         word_.clear();
         literal_.clear();
       } else if (!literal_.empty()) {
-        ErrorReport(session_, msg::kBadFormula + text_);
+        ScanReport(msg::kBadFormula);
       } else {
         word_ += c;
       }
@@ -146,7 +158,7 @@ class Scanner {
   void Subscript(size_t i) {
     const size_t close = std::string_view(text_).substr(i + 1, 255).find(']');
     if (close == std::string_view::npos) {
-      ErrorReport(session_, msg::kUnclosedSubscript + text_);
+      ScanReport(msg::kUnclosedSubscript);
       word_ += "[]";
       return;
     }
@@ -177,8 +189,9 @@ class Scanner {
   std::string word_;
   std::string literal_;
   bool inQuotes_ = false;
-  int base_ = 0;
+  long long base_ = 0;  // 100 per open bracket: a line of millions of "(" stays in range
   int count_ = 0;
+  int scanReports_ = 0;
   std::array<std::string, kMaxPending + 1> operands_;
   std::array<Pending, kMaxPending + 1> pending_;
 };

@@ -3,6 +3,7 @@
 // meet real values. The text is evaluated as it comes and as a statement would pass it.
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,11 +14,22 @@
 #include "interpreter/lines.h"
 #include "tools/tavi-run/headless_host.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  const std::string text(reinterpret_cast<const char*>(data), size);
-  tavi::HeadlessHost host('.', {"5", "yes", "<Esc>"});
-  tavi::Session session(host);
-  host.SetRunDown(true);
+namespace {
+
+// The window and its session are made once for many inputs (the drawing surface is costly
+// to make) and again after a while, so the recorded events do not pile up.
+struct Window {
+  Window() : host('.', {"5", "yes", "<Esc>"}), session(host) {}
+  tavi::HeadlessHost host;
+  tavi::Session session;
+};
+
+tavi::Session& FreshSession() {
+  static std::unique_ptr<Window> window;
+  static int uses = 0;
+  if (!window || ++uses % 2000 == 0) window = std::make_unique<Window>();
+  tavi::Session& session = window->session;
+  session.vars.Truncate();
   tavi::SetVar(session, "X", "5");
   tavi::SetVar(session, "Y", "-2.5");
   tavi::SetVar(session, "S", "abc");
@@ -26,8 +38,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   tavi::SetVar(session, "A[1]", "10");
   tavi::SetVar(session, "A[2]", "A");
   tavi::SetVar(session, "B[1:2]", "0.5");
+  session.host.SetRunDown(true);
+  return session;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const std::string text(reinterpret_cast<const char*>(data), size);
+  tavi::Session& session = FreshSession();
   (void)tavi::Evaluate(session, text);
-  host.SetRunDown(true);
+  session.host.SetRunDown(true);
   (void)tavi::Evaluate(session, tavi::StatementText(text));
   return 0;
 }

@@ -26,6 +26,7 @@ struct LocalTime {
 struct Size {
   int width = 0;
   int height = 0;
+  friend bool operator==(const Size&, const Size&) = default;
 };
 
 struct FileDialogRequest {
