@@ -22,6 +22,7 @@
 #include "expressions/session.h"
 #include "host/host.h"
 #include "host/image_canvas.h"
+#include "host/window_layout.h"
 #include "interpreter/keyboard_mouse.h"
 
 namespace tavi {
@@ -71,6 +72,10 @@ class TForm1 : public QWidget, public Host, public ShellCommands {
   Size PictureSize() const override;
   void CloseWindow() override;
   Canvas& Surface() override { return canvas_; }
+  // SET (workbench/form1_settings.cpp).
+  void Arrange(WindowSetting setting) override;
+  void SetClientSize(Size client) override;
+  Size ScreenSize() const override;
 
   // --- ShellCommands (the key and mouse handlers' view of the window)
   bool EditorVisible() const override;
@@ -198,6 +203,14 @@ class TForm1 : public QWidget, public Host, public ShellCommands {
   void PictMouseMove(HeldButtons held, int x, int y);
 
   std::string FileNamePart(const std::string& path) const;
+
+  // SET's placements and frames (workbench/form1_settings.cpp).
+  WorkAreaLayout CurrentLayout() const;
+  void ApplyLayout(const WorkAreaLayout& layout);
+  void SetBorder(Qt::WindowFlags border);  // no flags: sizeable
+  void HideViewButtons();                   // NOFRAME and PROF
+  void SetPictureScrolls(bool scrolls);     // SCROLL, or NOSCROLL and FULL
+  void LayOutNow(QSize client);            // the resize rules for a size just asked for
   bool Running() const { return runDepth_ > 0; }
 
   QStringList arguments_;
