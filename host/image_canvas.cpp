@@ -141,33 +141,37 @@ void ImageCanvas::SetBrushStyle(BrushStyle style) {
 
 void ImageCanvas::SetFont(const FontSpec& font) { font_ = font; }
 
-void ImageCanvas::PenPixel(int x, int y, QRgb color) {
+void ImageCanvas::PenRun(int y, int from, int to, QRgb color) {
   QRgb* row = reinterpret_cast<QRgb*>(Image().scanLine(y));
-  row[x] = penMode_ == PenMode::Invert ? Inverse(row[x]) : color;
+  if (penMode_ == PenMode::Copy) {
+    std::fill(row + from, row + to + 1, color);
+    return;
+  }
+  for (int x = from; x <= to; ++x) row[x] = Inverse(row[x]);
 }
 
 void ImageCanvas::LineTo(int x, int y) {
   if (penStyle_ == PenStyle::Solid) {
     const QRgb pen = RgbOf(penColor_);
-    raster::Line(penPos_.x, penPos_.y, x, y, penWidth_, kClip, [&](int px, int py) { PenPixel(px, py, pen); });
+    raster::Line(penPos_.x, penPos_.y, x, y, penWidth_, kClip, [&](int py, int from, int to) { PenRun(py, from, to, pen); });
   }
   penPos_ = {x, y};
 }
 
 void ImageCanvas::Rectangle(int x1, int y1, int x2, int y2) {
   const QRgb pen = RgbOf(penColor_), brush = RgbOf(brushColor_);
-  const raster::Plot outline = [&](int x, int y) { PenPixel(x, y, pen); };
+  const raster::Plot outline = [&](int y, int from, int to) { PenRun(y, from, to, pen); };
   raster::Plot interior;
-  if (brushStyle_ == BrushStyle::Solid) interior = [&](int x, int y) { PenPixel(x, y, brush); };
+  if (brushStyle_ == BrushStyle::Solid) interior = [&](int y, int from, int to) { PenRun(y, from, to, brush); };
   const int width = penStyle_ == PenStyle::Solid ? penWidth_ : 0;
   raster::Rectangle(raster::Box::FromCorners(x1, y1, x2, y2), width, kClip, outline, interior);
 }
 
 void ImageCanvas::Ellipse(int x1, int y1, int x2, int y2) {
   const QRgb pen = RgbOf(penColor_), brush = RgbOf(brushColor_);
-  const raster::Plot outline = [&](int x, int y) { PenPixel(x, y, pen); };
+  const raster::Plot outline = [&](int y, int from, int to) { PenRun(y, from, to, pen); };
   raster::Plot interior;
-  if (brushStyle_ == BrushStyle::Solid) interior = [&](int x, int y) { PenPixel(x, y, brush); };
+  if (brushStyle_ == BrushStyle::Solid) interior = [&](int y, int from, int to) { PenRun(y, from, to, brush); };
   const int width = penStyle_ == PenStyle::Solid ? penWidth_ : 0;
   raster::Ellipse(raster::Box::FromCorners(x1, y1, x2, y2), width, kClip, outline, interior);
 }
@@ -177,7 +181,7 @@ void ImageCanvas::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, in
   const QRgb pen = RgbOf(penColor_);
   const raster::Rays rays{x3, y3, x4, y4};
   raster::Ellipse(raster::Box::FromCorners(x1, y1, x2, y2), penWidth_, kClip,
-                  [&](int x, int y) { PenPixel(x, y, pen); }, {}, &rays);
+                  [&](int y, int from, int to) { PenRun(y, from, to, pen); }, {}, &rays);
 }
 
 // Border flood fill, four-connected, one scan line at a time.

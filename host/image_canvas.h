@@ -64,8 +64,9 @@ class ImageCanvas : public Canvas {
   QFont QtFont() const;
 
  private:
-  // Sets one pixel as the pen draws it: the pen colour, or its inverse in the invert mode.
-  void PenPixel(int x, int y, QRgb color);
+  // Sets a run of pixels of row y as the pen draws: `color`, or in the invert mode the
+  // inverse of what is there.
+  void PenRun(int y, int from, int to, QRgb color);
 
   QImage image_;
   int controlWidth_ = kWidth;

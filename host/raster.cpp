@@ -14,6 +14,34 @@ namespace {
 
 __extension__ typedef __int128 Wide;
 
+// Gathers pixels handed over in row order into runs along a row.
+class Runs {
+ public:
+  explicit Runs(const Plot& plot) : plot_(plot) {}
+  ~Runs() { Flush(); }
+  Runs(const Runs&) = delete;
+  Runs& operator=(const Runs&) = delete;
+  void Add(long long x, long long y) {
+    if (open_ && y == y_ && x == to_ + 1) {
+      to_ = x;
+      return;
+    }
+    Flush();
+    open_ = true;
+    y_ = y;
+    from_ = to_ = x;
+  }
+  void Flush() {
+    if (open_ && plot_) plot_(static_cast<int>(y_), static_cast<int>(from_), static_cast<int>(to_));
+    open_ = false;
+  }
+
+ private:
+  const Plot& plot_;
+  bool open_ = false;
+  long long y_ = 0, from_ = 0, to_ = 0;
+};
+
 bool Inside(long long x, long long y, Clip clip) { return x >= 0 && y >= 0 && x < clip.width && y < clip.height; }
 
 // The visible part [from, to] of the steps 0 … count−1 of a coordinate that starts at
@@ -47,7 +75,7 @@ void ThinLine(long long x0, long long y0, long long x1, long long y1, Clip clip,
     const long long a = majorOrigin + majorStep * i;
     const long long b = minorOrigin + minorStep * static_cast<long long>(offset);
     const long long x = xMajor ? a : b, y = xMajor ? b : a;
-    if (Inside(x, y, clip)) plot(static_cast<int>(x), static_cast<int>(y));
+    if (Inside(x, y, clip)) plot(static_cast<int>(y), static_cast<int>(x), static_cast<int>(x));
   }
 }
 
@@ -63,13 +91,23 @@ void WideLine(long long x0, long long y0, long long x1, long long y1, int width,
   const long double limit = static_cast<long double>(width) * width;
   const long long left = std::max(0LL, std::min(x0, x1) - width), right = std::min<long long>(clip.width - 1, std::max(x0, x1) + width);
   const long long top = std::max(0LL, std::min(y0, y1) - width), bottom = std::min<long long>(clip.height - 1, std::max(y0, y1) + width);
+  Runs runs(plot);
   for (long long y = top; y <= bottom; ++y) {
-    for (long long x = left; x <= right; ++x) {
+    // Only the columns near the segment's own line can be covered: within half the
+    // width measured across the line, which along a row is width · length / |vy|.
+    long long from = left, to = right;
+    if (vy != 0) {
+      const long double lineX = (ax + (2.0L * y - ay) * vx / vy) / 2;
+      const long double reach = (width * std::sqrt(length2) / std::fabs(vy)) / 2 + width + 1;
+      from = std::max(left, static_cast<long long>(std::floor(std::max<long double>(lineX - reach, left))));
+      to = std::min(right, static_cast<long long>(std::ceil(std::min<long double>(lineX + reach, right))));
+    }
+    for (long long x = from; x <= to; ++x) {
       const long double px = 2.0L * x - ax, py = 2.0L * y - ay;
       long double t = length2 > 0 ? (px * vx + py * vy) / length2 : 0;
       t = std::clamp(t, 0.0L, 1.0L);
       const long double ex = px - t * vx, ey = py - t * vy;
-      if (ex * ex + ey * ey <= limit) plot(static_cast<int>(x), static_cast<int>(y));
+      if (ex * ex + ey * ey <= limit) runs.Add(x, y);
     }
   }
 }
@@ -200,8 +238,16 @@ bool EllipseRow(Box box, long long y, long long& from, long long& to) {
 
 void Span(long long y, long long from, long long to, Clip clip, const Plot& plot, const RayFilter* filter) {
   if (!plot) return;
-  for (long long x = std::max(0LL, from); x <= std::min<long long>(clip.width - 1, to); ++x)
-    if (!filter || filter->Holds(x, y)) plot(static_cast<int>(x), static_cast<int>(y));
+  from = std::max(0LL, from);
+  to = std::min<long long>(clip.width - 1, to);
+  if (from > to) return;
+  if (!filter) {
+    plot(static_cast<int>(y), static_cast<int>(from), static_cast<int>(to));
+    return;
+  }
+  Runs runs(plot);
+  for (long long x = from; x <= to; ++x)
+    if (filter->Holds(x, y)) runs.Add(x, y);
 }
 
 }  // namespace
@@ -219,14 +265,21 @@ void Rectangle(Box box, int penWidth, Clip clip, const Plot& outline, const Plot
   if (box.Empty()) return;
   const long long top = std::max(0LL, box.top), bottom = std::min<long long>(clip.height, box.bottom);
   const long long left = std::max(0LL, box.left), right = std::min<long long>(clip.width, box.right);
+  if (left >= right) return;
   const long long w = std::max(0, penWidth);
+  // The band's columns on each side of a middle row, and the interior between them.
+  const long long leftBandEnd = std::min(right, box.left + w), rightBandStart = std::max(left, box.right - w);
+  const auto emit = [](const Plot& plot, long long y, long long from, long long to) {
+    if (plot && from < to) plot(static_cast<int>(y), static_cast<int>(from), static_cast<int>(to - 1));
+  };
   for (long long y = top; y < bottom; ++y) {
-    const bool edgeRow = y < box.top + w || y >= box.bottom - w;
-    for (long long x = left; x < right; ++x) {
-      const bool edge = edgeRow || x < box.left + w || x >= box.right - w;
-      const Plot& plot = edge ? outline : interior;
-      if (plot) plot(static_cast<int>(x), static_cast<int>(y));
+    if (y < box.top + w || y >= box.bottom - w) {
+      emit(outline, y, left, right);
+      continue;
     }
+    emit(outline, y, left, leftBandEnd);
+    emit(interior, y, std::max(left, leftBandEnd), std::min(right, rightBandStart));
+    emit(outline, y, std::max(rightBandStart, leftBandEnd), right);
   }
 }
 
@@ -245,15 +298,17 @@ void Ellipse(Box box, int penWidth, Clip clip, const Plot& outline, const Plot& 
     std::vector<long long> low, high;
     ThinEllipse(box, mask, low, high);
     if (outline) {
+      Runs runs(outline);
       mask.ForEach([&](long long x, long long y) {
-        if (!filter || filter->Holds(x, y)) outline(static_cast<int>(x), static_cast<int>(y));
+        if (!filter || filter->Holds(x, y)) runs.Add(x, y);
       });
     }
     if (inside) {
+      Runs runs(inside);
       for (long long y = std::max(0LL, box.top); y < std::min<long long>(clip.height, box.bottom); ++y) {
         const size_t row = static_cast<size_t>(y - box.top);
         for (long long x = std::max(0LL, low[row]); x <= std::min<long long>(clip.width - 1, high[row]); ++x)
-          if (!mask.Test(x, y)) inside(static_cast<int>(x), static_cast<int>(y));
+          if (!mask.Test(x, y)) runs.Add(x, y);
       }
     }
     return;

@@ -1,6 +1,7 @@
 // Which pixels a figure covers: lines, rectangles, ellipses and arcs with the window's
 // conventions. Each function hands every covered pixel inside the clip area to its plot
-// callback exactly once, so a figure drawn in the invert mode inverts each pixel once.
+// callback exactly once, in runs along a row, so a figure drawn in the invert mode inverts
+// each pixel once.
 #pragma once
 
 #include <functional>
@@ -12,8 +13,9 @@ struct Clip {
   int height = 0;
 };
 
-// Called with the coordinates of one covered pixel, always inside the clip area.
-using Plot = std::function<void(int x, int y)>;
+// Called with a run of covered pixels of row y, from x `from` to x `to` inclusive, always
+// inside the clip area.
+using Plot = std::function<void(int y, int from, int to)>;
 
 // A box given by two corners in either order; it covers left … right−1 and top … bottom−1.
 struct Box {
