@@ -61,9 +61,8 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress) {
     // Every key is seen here first, once: by its first receiver, the focused control (or the
     // window when no control of it has the focus). Propagation to the parents is not a new key.
-    QWidget* focus = QApplication::focusWidget();
-    const bool focusInside = focus != nullptr && focus->window() == this && focus != this;
-    if (focusInside ? widget == focus : widget == this) HandleKeyPress(static_cast<QKeyEvent*>(event));
+    QWidget* focus = focusWidget();
+    if (widget == (focus != nullptr ? focus : this)) HandleKeyPress(static_cast<QKeyEvent*>(event));
   } else if (event->type() == QEvent::ToolTip) {
     const auto* help = static_cast<QHelpEvent*>(event);
     if (widget->toolTip().isEmpty()) return false;
