@@ -14,6 +14,9 @@
 namespace tavi {
 namespace {
 
+// The Russian spelling of EDIT PRED, upper case as the prepared line holds it.
+const std::string kPredRussian = msg::Cp("ПЕРЕД");
+
 // The project file `name`, or nullopt (reported, naming the file) when it cannot be read.
 std::optional<ProjectText> ReadProgramFile(Session& s, const std::string& name) {
   std::optional<ProjectText> project;
@@ -76,7 +79,7 @@ void Edit(Run& run, std::string& text) {
   if (const size_t to = QuotePos(" TO ", operand); to > 1) {
     const std::string head = operand.substr(0, to - 1);
     const std::string trimmed = Trim(head);
-    if (trimmed == "PRED" || trimmed == msg::Cp("ПЕРЕД")) target = s.curLine - 1;
+    if (trimmed == "PRED" || trimmed == kPredRussian) target = s.curLine - 1;
     else target = ToWhole(s, Evaluate(s, head)) - 1;
     operand.erase(0, to + 2);
   }
