@@ -27,7 +27,7 @@ struct Window {
 tavi::Session& FreshSession() {
   static std::unique_ptr<Window> window;
   static int uses = 0;
-  if (!window || ++uses % 2000 == 0) window = std::make_unique<Window>();
+  if (!window || ++uses % 100 == 0) window = std::make_unique<Window>();
   tavi::Session& session = window->session;
   session.vars.Truncate();
   tavi::SetVar(session, "X", "5");
