@@ -15,6 +15,8 @@
 #include "interpreter/form_close.h"
 #include "interpreter/run_loop.h"
 #include "workbench/help/help_reference.h"
+#include "workbench/media/beep_player.h"
+#include "workbench/media/media_player.h"
 #include "workbench/picture_view.h"
 #include "workbench/program_editor.h"
 #include "workbench/speed_button.h"

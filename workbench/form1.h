@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <memory>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -32,6 +33,8 @@ class ProgramEditor;
 class ProgramHighlighter;
 class VariableGrid;
 class PictureView;
+class MediaPlayer;
+class BeepPlayer;
 
 // "Тексты TXT|*.txt|Все файлы|*.*" (the code page) as the name filters of a Qt file dialog.
 QString FileDialogFilter(const std::string& filter);
@@ -72,6 +75,10 @@ class TForm1 : public QWidget, public Host, public ShellCommands {
   Size PictureSize() const override;
   void CloseWindow() override;
   Canvas& Surface() override { return canvas_; }
+  void Beep(int code) override;
+  bool PlayMedium(const std::string& file) override;
+  bool MediumPlaying() override;
+  void CloseMedium() override;
   // SET (workbench/form1_settings.cpp).
   void Arrange(WindowSetting setting) override;
   void SetClientSize(Size client) override;
@@ -151,6 +158,7 @@ class TForm1 : public QWidget, public Host, public ShellCommands {
   QAction* NoStair = nullptr;
   QAction* nExit = nullptr;
   QTimer* TmBeg = nullptr;
+  QWidget* Player = nullptr;  // the player panel (SET PLAYER), made on first need
 
  protected:
   // Dialogs the project commands use; tests answer them by overriding.
@@ -239,6 +247,13 @@ class TForm1 : public QWidget, public Host, public ShellCommands {
   qint64 lastVarsRefresh_ = -1000;
   qint64 lastPictUpdate_ = -1000;
   QTimer* fadeTimer_ = nullptr;
+
+  // Sound and video, made on first use (workbench/form1_media.cpp).
+  MediaPlayer& Media();
+  void ShowPlayerPanel();
+  std::unique_ptr<MediaPlayer> media_;
+  std::unique_ptr<BeepPlayer> beeps_;
+  QWidget* video_ = nullptr;
 };
 
 }  // namespace tavi

@@ -88,7 +88,8 @@ void TForm1::SetPictureScrolls(bool scrolls) {
 void TForm1::Arrange(WindowSetting setting) {
   switch (setting) {
     case WindowSetting::ShowPlayer:
-      break;  // the player panel belongs to PLAY
+      ShowPlayerPanel();  // workbench/form1_media.cpp
+      break;
     case WindowSetting::Minimize:
       showMinimized();
       break;

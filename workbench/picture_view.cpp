@@ -20,6 +20,11 @@ void PictureView::paintEvent(QPaintEvent* event) {
   painter.drawImage(event->rect().topLeft(), canvas_.Image(), event->rect());
 }
 
+void PictureView::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  canvas_.SetControlSize(width(), height());
+}
+
 void PictureView::mousePressEvent(QMouseEvent* event) {
   MouseButton button;
   switch (event->button()) {

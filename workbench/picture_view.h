@@ -21,6 +21,8 @@ class PictureView : public QWidget {
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
+  // The canvas hears of the control's size (CLS and the start of a run fill that area).
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   ImageCanvas& canvas_;
