@@ -63,6 +63,8 @@ TForm1::TForm1(QStringList arguments, QWidget* parent) : QWidget(parent), argume
 TForm1::~TForm1() {
   qApp->removeEventFilter(this);
   session_->program.SetChangeListener(nullptr);
+  // The controls show the session's table and the canvas: they go while both still live.
+  qDeleteAll(findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly));
 }
 
 // --- Creation -------------------------------------------------------------------------
