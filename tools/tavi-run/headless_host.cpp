@@ -237,17 +237,9 @@ void HeadlessHost::Arrange(WindowSetting setting) {
   Record(JsonObject().Text("type", "window").Text("setting", SettingName(setting)).Str());
   switch (setting) {
     case WindowSetting::Maximize: ChangeClientSize(layout_, kScreenSize); break;
-    case WindowSetting::FullScreen:
-      LayOutFullScreen(layout_, kScreenSize);
-      pictFills_ = true;
-      break;
+    case WindowSetting::FullScreen: LayOutFullScreen(layout_, kScreenSize); break;
     case WindowSetting::NoFrame: FillClientWithPanel(layout_); break;
     case WindowSetting::ProfessionalView: SpreadPanelOverToolbar(layout_); break;
-    case WindowSetting::PictureFills: pictFills_ = true; break;
-    case WindowSetting::PictureScrolls:
-      pictFills_ = false;
-      canvas_.SetControlSize(1024, 2048);
-      break;
     case WindowSetting::ShowHelpList: layout_.helpVisible = true; break;
     case WindowSetting::ShowPictureOnly:
       layout_.helpVisible = false;
@@ -259,7 +251,6 @@ void HeadlessHost::Arrange(WindowSetting setting) {
       break;
     default: break;
   }
-  SizePictureControl();
 }
 
 void HeadlessHost::SetClientSize(Size client) {
@@ -270,13 +261,6 @@ void HeadlessHost::SetClientSize(Size client) {
              .Integer("height", client.height)
              .Str());
   ChangeClientSize(layout_, client);
-  SizePictureControl();
-}
-
-// Aligned to its scroll box, which fills the panel without a border or scroll bars, Pict has
-// the panel's size; otherwise it keeps its own.
-void HeadlessHost::SizePictureControl() {
-  if (pictFills_) canvas_.SetControlSize(layout_.pict.width, layout_.pict.height);
 }
 
 }  // namespace tavi

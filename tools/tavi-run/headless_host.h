@@ -104,8 +104,6 @@ class HeadlessHost : public Host {
   void CheckDeadline();
   // The window's design laid out once by the resize rules, as it first shows.
   static WorkAreaLayout DesignLayout();
-  // Pict's size (what CLS and the start of a run clear) after the layout changed.
-  void SizePictureControl();
 
   char separator_;
   std::deque<std::string> answers_;
@@ -117,7 +115,6 @@ class HeadlessHost : public Host {
   bool closed_ = false;
   WorkAreaLayout layout_ = DesignLayout();
   bool progDown_ = false;  // BtProg: only SET PROG presses it in a headless run
-  bool pictFills_ = false; // Pict aligned to fill its scroll box (SET NOSCROLL, FULL)
   std::filesystem::path sandbox_;  // empty: no sandbox
   std::optional<std::chrono::steady_clock::time_point> deadline_;
   bool timedOut_ = false;
