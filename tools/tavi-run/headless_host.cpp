@@ -160,10 +160,6 @@ void HeadlessHost::TextPrinted(int x, int y, const std::string& text) {
   plain_.push_back({false, text});
 }
 
-void HeadlessHost::PictureDrawn(const std::string& file, int x, int y, bool loaded) {
-  Record(JsonObject().Text("type", "image").Text("file", file).Integer("x", x).Integer("y", y).Boolean("ok", loaded).Str());
-}
-
 namespace {
 
 // One "printer" event per printed line.
@@ -193,6 +189,10 @@ bool HeadlessHost::PlayMedium(const std::string& file) {
                   std::ifstream(FilePath(file), std::ios::binary).good();
   Record(JsonObject().Text("type", "play").Text("file", file).Boolean("ok", ok).Str());
   return ok;
+}
+
+void HeadlessHost::PictureDrawn(const std::string& file, int x, int y, bool loaded) {
+  Record(JsonObject().Text("type", "image").Text("file", file).Integer("x", x).Integer("y", y).Boolean("ok", loaded).Str());
 }
 
 }  // namespace tavi
@@ -237,9 +237,17 @@ void HeadlessHost::Arrange(WindowSetting setting) {
   Record(JsonObject().Text("type", "window").Text("setting", SettingName(setting)).Str());
   switch (setting) {
     case WindowSetting::Maximize: ChangeClientSize(layout_, kScreenSize); break;
-    case WindowSetting::FullScreen: LayOutFullScreen(layout_, kScreenSize); break;
+    case WindowSetting::FullScreen:
+      LayOutFullScreen(layout_, kScreenSize);
+      pictFills_ = true;
+      break;
     case WindowSetting::NoFrame: FillClientWithPanel(layout_); break;
     case WindowSetting::ProfessionalView: SpreadPanelOverToolbar(layout_); break;
+    case WindowSetting::PictureFills: pictFills_ = true; break;
+    case WindowSetting::PictureScrolls:
+      pictFills_ = false;
+      canvas_.SetControlSize(1024, 2048);
+      break;
     case WindowSetting::ShowHelpList: layout_.helpVisible = true; break;
     case WindowSetting::ShowPictureOnly:
       layout_.helpVisible = false;
@@ -251,6 +259,7 @@ void HeadlessHost::Arrange(WindowSetting setting) {
       break;
     default: break;
   }
+  SizePictureControl();
 }
 
 void HeadlessHost::SetClientSize(Size client) {
@@ -261,6 +270,13 @@ void HeadlessHost::SetClientSize(Size client) {
              .Integer("height", client.height)
              .Str());
   ChangeClientSize(layout_, client);
+  SizePictureControl();
+}
+
+// Aligned to its scroll box, which fills the panel without a border or scroll bars, Pict has
+// the panel's size; otherwise it keeps its own.
+void HeadlessHost::SizePictureControl() {
+  if (pictFills_) canvas_.SetControlSize(layout_.pict.width, layout_.pict.height);
 }
 
 }  // namespace tavi

@@ -62,6 +62,7 @@ class HeadlessHost : public Host {
 
   Canvas& Surface() override { return canvas_; }
   void TextPrinted(int x, int y, const std::string& text) override;
+  void PictureDrawn(const std::string& file, int x, int y, bool loaded) override;
   // OPEN PRINTER, BEEP and PLAY are recorded as events; no device is opened.
   std::unique_ptr<LinePrinter> OpenLinePrinter() override;
   void Beep(int code) override;
@@ -71,7 +72,6 @@ class HeadlessHost : public Host {
   void SetClientSize(Size client) override;
   Size ScreenSize() const override { return kScreenSize; }
   const WorkAreaLayout& Layout() const { return layout_; }
-  void PictureDrawn(const std::string& file, int x, int y, bool loaded) override;
 
   // The closing handler of the window (EXIT); true when it agreed to close.
   std::function<bool()> closeHandler;
@@ -104,6 +104,8 @@ class HeadlessHost : public Host {
   void CheckDeadline();
   // The window's design laid out once by the resize rules, as it first shows.
   static WorkAreaLayout DesignLayout();
+  // Pict's size (what CLS and the start of a run clear) after the layout changed.
+  void SizePictureControl();
 
   char separator_;
   std::deque<std::string> answers_;
@@ -115,6 +117,7 @@ class HeadlessHost : public Host {
   bool closed_ = false;
   WorkAreaLayout layout_ = DesignLayout();
   bool progDown_ = false;  // BtProg: only SET PROG presses it in a headless run
+  bool pictFills_ = false; // Pict aligned to fill its scroll box (SET NOSCROLL, FULL)
   std::filesystem::path sandbox_;  // empty: no sandbox
   std::optional<std::chrono::steady_clock::time_point> deadline_;
   bool timedOut_ = false;
