@@ -1,9 +1,11 @@
 // Evaluate: the scan into operands and pending operators, then the reduction by priority.
 #include "expressions/evaluator.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <optional>
+#include <vector>
 
 #include "expressions/diagnostics.h"
 #include "expressions/functions.h"
@@ -49,11 +51,35 @@ std::string_view OperatorName(char c) {
 
 bool IsOperatorChar(char c) { return OperatorNumber(c) > 0; }
 
+// The function of a word at a blank or "(", searched only when some function name has the
+// word's length and first character: most words are variable names, answered at once.
+const BuiltinFunction* FunctionNamed(const std::string& word) {
+  static const auto kLengthAndFirst = [] {
+    size_t longest = 0;
+    for (const BuiltinFunction& function : kFunctions) longest = std::max(longest, function.name.size());
+    std::vector<std::array<bool, 256>> table(longest + 1, std::array<bool, 256>{});
+    for (const BuiltinFunction& function : kFunctions)
+      if (!function.name.empty()) table[function.name.size()][static_cast<unsigned char>(function.name[0])] = true;
+    return table;
+  }();
+  if (word.empty() || word.size() >= kLengthAndFirst.size() ||
+      !kLengthAndFirst[word.size()][static_cast<unsigned char>(word[0])])
+    return nullptr;
+  return FindFunction(word);
+}
+
 std::optional<Number> AsNumber(Session& session, const std::string& text) {
-  std::string copy = text;
-  if (const size_t at = copy.find('.'); at != std::string::npos) copy[at] = session.marks.separator;
   Number value = 0;
-  if (ParseNumber(copy, session.marks.separator, value)) return value;
+  const char separator = session.marks.separator;
+  // The first "." counts as the separator; a copy is needed only when they differ.
+  const size_t dot = separator == '.' ? std::string::npos : text.find('.');
+  if (dot == std::string::npos) {
+    if (ParseNumber(text, separator, value)) return value;
+    return std::nullopt;
+  }
+  std::string copy = text;
+  copy[dot] = separator;
+  if (ParseNumber(copy, separator, value)) return value;
   return std::nullopt;
 }
 
@@ -70,7 +96,10 @@ std::string Computed(Session& session, Number value, std::string_view expression
 
 class Scanner {
  public:
-  Scanner(Session& session, std::string_view input) : session_(session), text_(Trim(input)) {}
+  Scanner(Session& session, std::string_view input) : session_(session), text_(Trim(input)) {
+    operands_.reserve(4);  // most expressions have few operators; more grow the vector
+    operands_.emplace_back();
+  }
 
   std::string Run() {
     Scan();
@@ -88,7 +117,8 @@ class Scanner {
     }
     pending.priority = base_ + number;
     pending_[static_cast<size_t>(count_)] = pending;
-    operands_[static_cast<size_t>(count_)].clear();
+    if (operands_.size() <= static_cast<size_t>(count_)) operands_.emplace_back();
+    else operands_[static_cast<size_t>(count_)].clear();
   }
 
   // A report of the scan, followed by the expression text.
@@ -111,8 +141,9 @@ class Scanner {
       } else if (c == '"') {
         inQuotes_ = !inQuotes_;
       } else if (c == ' ' || c == '(') {
-        word_ = UpperLatin(word_);
-        if (const BuiltinFunction* function = FindFunction(word_)) {
+        for (char& letter : word_)
+          if (letter >= 'a' && letter <= 'z') letter = static_cast<char>(letter - 32);  // UpperLatin
+        if (const BuiltinFunction* function = FunctionNamed(word_)) {
           Push({{}, function, 0}, function->priority);
           word_.clear();
         }
@@ -192,7 +223,7 @@ class Scanner {
   long long base_ = 0;  // 100 per open bracket: a line of millions of "(" stays in range
   int count_ = 0;
   int scanReports_ = 0;
-  std::array<std::string, kMaxPending + 1> operands_;
+  std::vector<std::string> operands_;  // entries 0 … count_ (at least)
   std::array<Pending, kMaxPending + 1> pending_;
 };
 

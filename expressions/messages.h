@@ -59,12 +59,6 @@ inline const std::string kCloseUnsaved = Cp("Проект изменен, зав
 }  // namespace tavi::msg
 
 namespace tavi::msg {
-// Drawing and pictures.
-inline const std::string kNeedArcDirection = Cp("Нужно направление дуги.");
-inline const std::string kNoPictureFile = Cp("Нет файла рисунка:");
-}  // namespace tavi::msg
-
-namespace tavi::msg {
 // Data files and the printer.
 inline const std::string kOpenToUnknown = Cp("OPEN TO ???");
 inline const std::string kWriteWithoutOpen = Cp("WRITE без OPEN ... TO WRITE/APPEND");
@@ -82,6 +76,12 @@ inline const std::string kCannotPlay = Cp("Не проигрывается фа�
 // LOAD, SAVE, INCLUDE: a project file that cannot be read or written; the file name follows.
 inline const std::string kProgramReadFailed = Cp("Не удается прочитать файл программы:");
 inline const std::string kProgramWriteFailed = Cp("Не удается записать файл программы:");
+}  // namespace tavi::msg
+
+namespace tavi::msg {
+// Drawing and pictures.
+inline const std::string kNeedArcDirection = Cp("Нужно направление дуги.");
+inline const std::string kNoPictureFile = Cp("Нет файла рисунка:");
 }  // namespace tavi::msg
 
 namespace tavi::msg {

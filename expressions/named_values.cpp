@@ -144,6 +144,9 @@ std::string DaySeconds(Session& session) {
 }
 
 std::string GetValue(Session& session, std::string_view rawName) {
+  // A name written as the table holds it, the usual case, is found without a copy.
+  if (IsTableName(rawName))
+    if (const long long row = session.vars.Find(rawName); row >= 0) return session.vars.Value(static_cast<size_t>(row));
   const std::string name = UpperCase(Trim(rawName));
   if (const long long row = session.vars.Find(name); row >= 0) return session.vars.Value(static_cast<size_t>(row));
   if (auto value = NamedValue(session, name)) return *value;

@@ -3,6 +3,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 
 namespace tavi {
@@ -10,9 +11,60 @@ namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
+constexpr Number kPowersOfTen[] = {1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,  1e8L, 1e9L,
+                                   1e10L, 1e11L, 1e12L, 1e13L, 1e14L, 1e15L, 1e16L, 1e17L, 1e18L};
+
+// The common case of ParseNumber, without building a text for from_chars: blanks, a sign, at
+// most 18 digits with an optional fraction, blanks. The digits make a whole number below
+// 2^63 and the power of ten is exact, so the one division rounds as from_chars does. False
+// when the text has another form (the general reading then decides).
+bool ParseShortDecimal(std::string_view text, char separator, Number& value) {
+  size_t i = 0;
+  const size_t n = text.size();
+  while (i < n && text[i] == ' ') ++i;
+  bool negative = false;
+  if (i < n && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+  uint64_t digits = 0;
+  int count = 0;
+  int fraction = 0;
+  for (; i < n && IsDigit(text[i]); ++i, ++count) {
+    if (count == 18) return false;
+    digits = digits * 10 + static_cast<uint64_t>(text[i] - '0');
+  }
+  if (i < n && text[i] == separator) {
+    for (++i; i < n && IsDigit(text[i]); ++i, ++count, ++fraction) {
+      if (count == 18) return false;
+      digits = digits * 10 + static_cast<uint64_t>(text[i] - '0');
+    }
+  }
+  if (count == 0) return false;
+  while (i < n && text[i] == ' ') ++i;
+  if (i != n) return false;
+  const Number parsed = static_cast<Number>(digits) / kPowersOfTen[fraction];
+  value = negative ? -parsed : parsed;
+  return true;
+}
+
+// m / 10^k in fixed notation: the whole part, then the decimals without trailing zeros.
+std::string FewDecimalsText(long long scaled, int k, char separator) {
+  const auto power = static_cast<unsigned long long>(kPowersOfTen[k]);
+  const unsigned long long magnitude = scaled < 0 ? 0ULL - static_cast<unsigned long long>(scaled)
+                                                  : static_cast<unsigned long long>(scaled);
+  std::string out = scaled < 0 ? "-" : "";
+  out += std::to_string(magnitude / power);
+  std::string decimals = std::to_string(magnitude % power + power).substr(1);  // k digits, leading zeros kept
+  while (!decimals.empty() && decimals.back() == '0') decimals.pop_back();
+  if (!decimals.empty()) {
+    out += separator;
+    out += decimals;
+  }
+  return out;
+}
+
 }  // namespace
 
 bool ParseNumber(std::string_view text, char separator, Number& value) {
+  if (ParseShortDecimal(text, separator, value)) return true;
   size_t i = 0;
   const size_t n = text.size();
   while (i < n && text[i] == ' ') ++i;
@@ -70,9 +122,12 @@ std::string WithSeparator(std::string_view text, const DecimalMarks& marks) {
 }
 
 bool IsNumber(std::string_view text, const DecimalMarks& marks) {
+  Number ignored = 0;
+  // With "." as the separator, or without a ".", the text is read as it stands.
+  if (marks.separator == '.' || text.find('.') == std::string_view::npos)
+    return ParseNumber(text, marks.separator, ignored);
   std::string copy(text);
   if (const size_t at = copy.find('.'); at != std::string::npos) copy[at] = marks.separator;
-  Number ignored = 0;
   return ParseNumber(copy, marks.separator, ignored);
 }
 
@@ -80,6 +135,16 @@ std::string NumberText(Number value, char separator) {
   if (std::isnan(value)) return "NAN";
   if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
   if (value == 0) return "0";
+  // A whole number of at most 15 digits is its own 15-digit rounding.
+  if (std::fabs(value) < 1e15L && value == std::trunc(value)) return std::to_string(static_cast<long long>(value));
+  // So is a number with at most 4 decimals: when value × 10^k comes out whole (m), value lies
+  // within 2^-64 of m / 10^k, so its 18-digit expansion is the digits of m and zeros.
+  if (std::fabs(value) < 1e11L) {
+    for (int k = 1; k <= 4; ++k) {
+      const Number scaled = value * kPowersOfTen[k];
+      if (scaled == std::trunc(scaled)) return FewDecimalsText(static_cast<long long>(scaled), k, separator);
+    }
+  }
 
   // 18 significant digits: d.ddddddddddddddddde±X
   char buffer[64];

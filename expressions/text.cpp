@@ -61,6 +61,13 @@ std::string UpperCase(std::string_view text) {
   return result;
 }
 
+bool IsTableName(std::string_view name) {
+  if (name.empty() || IsTrimmed(name.front()) || IsTrimmed(name.back())) return false;
+  for (const char c : name)
+    if (kUpper[static_cast<unsigned char>(c)] != static_cast<unsigned char>(c)) return false;  // UpperChar
+  return true;
+}
+
 std::string Copy(std::string_view text, long long from, long long count) {
   if (from < 1) from = 1;
   if (count <= 0 || from > static_cast<long long>(text.size())) return {};

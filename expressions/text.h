@@ -20,6 +20,9 @@ char UpperLineChar(char c);
 // Cyrillic letters of Windows-1251.
 char UpperChar(char c);
 std::string UpperCase(std::string_view text);
+// True when UpperCase(Trim(name)) would give the name unchanged and it is not empty: the
+// form in which the variable table holds names, so a look-up needs no copy.
+bool IsTableName(std::string_view name);
 
 // Characters `from` (1-based) onward, at most `count` of them; empty past the end.
 std::string Copy(std::string_view text, long long from, long long count);

@@ -11,8 +11,12 @@
 namespace tavi {
 
 Number ToNumber(Session& session, std::string_view text) {
-  const std::string marked = WithSeparator(text, session.marks);
   Number value = 0;
+  // The usual text holds no alternative mark and is read as it stands, without a copy.
+  if (text.find(session.marks.alternative) == std::string_view::npos &&
+      ParseNumber(text, session.marks.separator, value))
+    return value;
+  const std::string marked = WithSeparator(text, session.marks);
   if (ParseNumber(marked, session.marks.separator, value)) return value;
   ErrorReport(session, msg::kNotANumber + marked);
   return 0;
@@ -31,10 +35,17 @@ long long ToWhole(Session& session, std::string_view text) {
 }
 
 long long FindVar(Session& session, std::string_view name) {
+  if (IsTableName(name)) return session.vars.Find(name);
   return session.vars.Find(UpperCase(Trim(name)));
 }
 
 void SetVar(Session& session, std::string_view rawName, std::string value) {
+  // An existing variable named as the table holds it, the usual case, is found without a copy.
+  if (IsTableName(rawName) && rawName.find('[') == std::string_view::npos)
+    if (const long long row = session.vars.Find(rawName); row >= 0) {
+      session.vars.SetValue(static_cast<size_t>(row), std::move(value));
+      return;
+    }
   std::string name = UpperCase(Trim(rawName));
   if (const size_t bracket = name.find('['); bracket != std::string::npos) {
     if (name.back() != ']') ErrorReport(session, msg::kUnclosedSubscript + name);

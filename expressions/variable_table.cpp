@@ -12,7 +12,7 @@ VariableTable::VariableTable(std::string piValue) {
   index_.emplace("PI", 1);
 }
 
-long long VariableTable::Find(const std::string& name) const {
+long long VariableTable::Find(std::string_view name) const {
   const auto found = index_.find(name);
   return found == index_.end() ? -1 : static_cast<long long>(found->second);
 }

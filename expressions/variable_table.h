@@ -3,7 +3,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -16,7 +18,7 @@ class VariableTable {
   explicit VariableTable(std::string piValue);
 
   // Row of the variable with exactly this name (already trimmed and upper case), or -1.
-  long long Find(const std::string& name) const;
+  long long Find(std::string_view name) const;
   // Creates the row when it is missing; returns its index.
   size_t Set(const std::string& name, std::string value);
 
@@ -41,7 +43,12 @@ class VariableTable {
   void MarkChanged(size_t row);
 
   std::vector<Row> rows_;
-  std::unordered_map<std::string, size_t> index_;
+  // Looked up by string_view too, so a name needs no copy to be found.
+  struct NameHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+  };
+  std::unordered_map<std::string, size_t, NameHash, std::equal_to<>> index_;
   uint64_t version_ = 0;
   std::vector<size_t> changed_;
 };

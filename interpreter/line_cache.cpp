@@ -3,11 +3,14 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <unordered_map>
 #include <vector>
 
 #include "expressions/text.h"
+#include "interpreter/dispatch_table.h"
 #include "interpreter/lines.h"
+#include "interpreter/statements.h"
 
 namespace tavi {
 namespace {
@@ -119,14 +122,14 @@ class LineCache {
     subsFound_ = false;
   }
 
-  const DispatchRow* Prepare(const ProgramText& program, size_t index, std::string& argument) {
+  StatementHandler Prepare(const ProgramText& program, size_t index, std::string& argument) {
     Entry& entry = At(index);
     if (!entry.prepared) {
-      entry.row = MatchStatement(StatementText(program.Line(index)), entry.argument);
+      entry.handler = MatchStatement(StatementText(program.Line(index)), entry.argument);
       entry.prepared = true;
     }
     argument = entry.argument;
-    return entry.row;
+    return entry.handler;
   }
 
   long long Partner(const ProgramText& program, Scan scan, long long from) {
@@ -143,16 +146,12 @@ class LineCache {
   }
 
   long long Label(const ProgramText& program, std::string_view label) {
-    const auto [found, inserted] = labels_.try_emplace(std::string(label), -1);
-    if (inserted) {
-      for (size_t i = 0; i < program.Count(); ++i) {
-        if (HasLabel(program.Line(i), label)) {
-          found->second = static_cast<long long>(i);
-          break;
-        }
-      }
-    }
-    return found->second;
+    if (const auto found = labels_.find(label); found != labels_.end()) return found->second;
+    long long line = -1;
+    for (size_t i = 0; i < program.Count() && line < 0; ++i)
+      if (HasLabel(program.Line(i), label)) line = static_cast<long long>(i);
+    labels_.emplace(std::string(label), line);
+    return line;
   }
 
   long long Sub(const ProgramText& program, std::string_view name) {
@@ -165,18 +164,18 @@ class LineCache {
       }
       subsFound_ = true;
     }
-    const auto found = subs_.find(std::string(name));
+    const auto found = subs_.find(name);
     return found == subs_.end() ? -1 : found->second;
   }
 
  private:
   struct Entry {
     uint64_t generation = 0;
-    bool prepared = false;    // row and argument hold the line's statement
+    bool prepared = false;    // handler and argument hold the line's statement
     bool normalised = false;  // kinds, isSub and subName hold the normalised line's facts
     bool isSub = false;
     uint16_t kinds = 0;
-    const DispatchRow* row = nullptr;
+    StatementHandler handler = nullptr;
     std::string argument;
     std::string subName;
     std::array<long long, kScanCount> partners{};
@@ -210,8 +209,14 @@ class LineCache {
   uint64_t version_ = 0;
   uint64_t generation_ = 0;
   std::vector<Entry> entries_;
-  std::unordered_map<std::string, long long> labels_;  // label → first line, or -1
-  std::unordered_map<std::string, long long> subs_;    // SUB name → first line
+  // Looked up by string_view, so a jump needs no copy of its label.
+  struct TextHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+  };
+  using LineByText = std::unordered_map<std::string, long long, TextHash, std::equal_to<>>;
+  LineByText labels_;  // label → first line, or -1
+  LineByText subs_;    // SUB name → first line
   bool subsFound_ = false;
 };
 
@@ -252,31 +257,34 @@ long long FindSub(Session& session, std::string_view name) {
   return -1;
 }
 
-const DispatchRow* MatchStatement(const std::string& text, std::string& argument) {
+StatementHandler MatchStatement(const std::string& text, std::string& argument) {
   for (const DispatchRow& row : DispatchTable()) {
     switch (row.match) {
       case Match::Keyword:
-        if (KeywordTest(row.keyword, text, argument)) return &row;
+        if (KeywordTest(row.keyword, text, argument)) return row.handler;
         break;
       case Match::FirstChars:
         if (StartsWith(text, row.keyword)) {
           argument = text;
-          return &row;
+          return row.handler;
         }
         break;
       case Match::WholeText:
         if (text == row.keyword) {
           argument = text;
-          return &row;
+          return row.handler;
         }
         break;
     }
   }
+  // Fallback steps 1 and 2.
+  if (KeywordTest("LET ", text, argument)) return Assignment;
   argument = text;
+  if (QuotePos("=", text) > 0 && !StartsWith(text, "PRINT")) return Assignment;
   return nullptr;
 }
 
-const DispatchRow* PrepareStatement(Session& session, size_t index, std::string& argument) {
+StatementHandler PrepareStatement(Session& session, size_t index, std::string& argument) {
   if (LineCache* cache = CacheFor(session)) return cache->Prepare(session.program, index, argument);
   return MatchStatement(StatementText(session.program.Line(index)), argument);
 }

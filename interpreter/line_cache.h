@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "expressions/session.h"
-#include "interpreter/dispatch_table.h"
+#include "interpreter/run.h"
 
 namespace tavi {
 
@@ -35,13 +35,16 @@ long long FindLabel(Session& session, std::string_view label);
 // the rest, trimmed, is the name. -1 when there is none.
 long long FindSub(Session& session, std::string_view name);
 
-// The first dispatch row whose keyword the statement text matches, or nullptr. `argument`
-// receives what the handler gets (the rest after a keyword test, else the whole text);
-// with nullptr it holds the whole text for the fallback chain.
-const DispatchRow* MatchStatement(const std::string& text, std::string& argument);
+// The handler of a statement text: the handler of the first dispatch row whose keyword the
+// text matches, else Assignment when fallback step 1 ("LET ") or 2 (an "=" outside string
+// literals, the text not beginning with "PRINT") makes the line an assignment, else nullptr:
+// the rest of the fallback chain (a call by name or output) decides, or nothing happens
+// when the text is empty. `argument` receives what the handler gets (the rest after a keyword
+// test, else the whole text); with nullptr it holds the whole text.
+StatementHandler MatchStatement(const std::string& text, std::string& argument);
 
-// The statement of line `index` (which must exist): its StatementText matched against the
-// dispatch table, as MatchStatement answers.
-const DispatchRow* PrepareStatement(Session& session, size_t index, std::string& argument);
+// The statement of line `index` (which must exist): its StatementText as MatchStatement
+// answers.
+StatementHandler PrepareStatement(Session& session, size_t index, std::string& argument);
 
 }  // namespace tavi

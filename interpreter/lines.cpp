@@ -26,14 +26,23 @@ std::string NormalizeLine(std::string_view line) {
 
 size_t QuotePos(std::string_view keyword, std::string_view text) {
   if (keyword.empty() || keyword.size() > text.size()) return 0;
-  std::string copy(text);
-  bool inside = false;
-  for (char& c : copy) {
-    if (c == '"') inside = !inside;
-    else if (inside) c = ' ';
-    else c = UpperLineChar(c);
+  // The keyword is compared with the text as it reads with literals blanked and letters
+  // upper-cased, each character transformed as it is compared, so nothing is copied.
+  bool insideAtStart = false;  // inside a literal at position `start`
+  for (size_t start = 0; start + keyword.size() <= text.size(); ++start) {
+    bool inside = insideAtStart;
+    size_t k = 0;
+    for (; k < keyword.size(); ++k) {
+      const char c = text[start + k];
+      char shown = '"';
+      if (c == '"') inside = !inside;
+      else shown = inside ? ' ' : UpperLineChar(c);
+      if (shown != keyword[k]) break;
+    }
+    if (k == keyword.size()) return start + 1;
+    if (text[start] == '"') insideAtStart = !insideAtStart;
   }
-  return Pos(keyword, copy);
+  return 0;
 }
 
 bool KeywordTest(std::string_view keyword, std::string_view text, std::string& rest) {

@@ -7,7 +7,6 @@
 
 #include "expressions/diagnostics.h"
 #include "expressions/messages.h"
-#include "interpreter/dispatch_table.h"
 #include "interpreter/line_cache.h"
 #include "interpreter/lines.h"
 #include "interpreter/statements.h"
@@ -37,17 +36,10 @@ void StartRun(Run& run) {
   s.curLine = 0;
 }
 
-// Fallback chain for a text that matched no keyword.
+// Fallback chain for a text that matched no keyword and is no assignment (steps 1 and 2,
+// the assignments, are decided with the keywords: MatchStatement in interpreter/line_cache.cpp).
 void Fallback(Run& run, std::string& text) {
   std::string rest;
-  if (KeywordTest("LET ", text, rest)) {
-    Assignment(run, rest);
-    return;
-  }
-  if (QuotePos("=", text) > 0 && text.compare(0, 5, "PRINT") != 0) {
-    Assignment(run, text);
-    return;
-  }
   bool printsAtOnce = false;
   if (KeywordTest("PRINT", text, rest)) {
     text = rest;
@@ -61,11 +53,16 @@ void Fallback(Run& run, std::string& text) {
   run.host.ProcessMessages();
 }
 
-void EndOfLine(Run& run) {
+// `lineStart` is the steady clock's reading when the last traced line started.
+void EndOfLine(Run& run, Clock::time_point lineStart) {
   Session& s = run.session;
   Host& host = run.host;
   if (host.ProgDown() || host.PauseDown()) {
     host.SelectLine(static_cast<int>(s.curLine));
+    // LineStartTime as a time of day; reading the time of day at every traced line would cost
+    // more than most lines do.
+    run.lineStartTime =
+        host.Now().SecondsOfDay() - std::chrono::duration<double>(Clock::now() - lineStart).count();
     while (host.SitsOutTraceDelay()) {
       const double elapsed = std::fabs(host.Now().SecondsOfDay() - run.lineStartTime);
       if (elapsed >= 1.0 && !host.PauseDown()) break;
@@ -93,9 +90,9 @@ RunEnd EndRun(Run& run) {
 void ExecuteLine(Run& run) {
   Session& s = run.session;
   ++s.linesExecuted;
-  // The statement text and its dispatch row come from the line cache while the text is unchanged.
+  // The statement text and its handler come from the line cache while the text is unchanged.
   std::string text;
-  if (const DispatchRow* row = PrepareStatement(s, static_cast<size_t>(s.curLine), text)) row->handler(run, text);
+  if (const StatementHandler handler = PrepareStatement(s, static_cast<size_t>(s.curLine), text)) handler(run, text);
   else if (!text.empty()) Fallback(run, text);
 }
 
@@ -107,11 +104,12 @@ RunEnd RunProgram(Session& s) {
   Run run(s);
   StartRun(run);
   auto lastPump = Clock::now();
+  auto lineStart = lastPump;
   unsigned sinceClockCheck = 0;
   while (run.LineCount() > s.curLine) {
     if (s.tracing) {
       host.ShowLineNumber(static_cast<int>(s.curLine + 1));
-      run.lineStartTime = host.Now().SecondsOfDay();
+      lineStart = Clock::now();
       host.ProcessMessages();
     } else if (++sinceClockCheck >= 256) {
       sinceClockCheck = 0;
@@ -129,7 +127,7 @@ RunEnd RunProgram(Session& s) {
       s.lineLimitReached = true;
       host.SetRunDown(false);
     }
-    EndOfLine(run);
+    EndOfLine(run, lineStart);
   }
   return EndRun(run);
 }
