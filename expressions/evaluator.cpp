@@ -156,7 +156,8 @@ class Scanner {
       } else if (c == '-') {
         TakeOperand();
         const bool negation = literal_.empty();
-        operands_[static_cast<size_t>(count_)] = negation ? "0" : literal_;
+        if (negation) operands_[static_cast<size_t>(count_)] = "0";
+        else operands_[static_cast<size_t>(count_)].swap(literal_);  // the slot was empty
         Push({"-", nullptr, 0}, negation ? 35 : 10);
         word_.clear();
         literal_.clear();
@@ -164,7 +165,7 @@ class Scanner {
         Subscript(i);
       } else if (IsOperatorChar(c)) {
         TakeOperand();
-        operands_[static_cast<size_t>(count_)] = literal_;
+        operands_[static_cast<size_t>(count_)].swap(literal_);  // the slot was empty
         std::string_view op = OperatorName(c);
         const char next = i + 1 < text_.size() ? text_[i + 1] : '\0';
         if (c == '<' && next == '>') op = "<>";
@@ -181,7 +182,7 @@ class Scanner {
       }
     }
     TakeOperand();
-    operands_[static_cast<size_t>(count_)] = literal_;
+    operands_[static_cast<size_t>(count_)].swap(literal_);
   }
 
   // "[" at position i: the subscript up to the first "]" within 255 characters is evaluated

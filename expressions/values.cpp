@@ -98,7 +98,21 @@ void Dim(Session& session, const std::string& operand) {
     }
     const long long count = ToWhole(session, size);
     DimProgress progress(session.host);
-    for (long long k = 1; k <= count && !progress.Stopped(); ++k) SetVar(session, head + IntText(k) + "]", "0");
+    // A head as the table writes names ("A[") gives each element's name as SetVar would make
+    // it (a whole-number subscript evaluates to itself), so the elements go in directly.
+    const bool tableHead = IsTableName(head) && head.find('[') == head.size() - 1;
+    if (tableHead && count > 0) session.vars.Reserve(static_cast<size_t>(count));
+    std::string name = head;
+    for (long long k = 1; k <= count && !progress.Stopped(); ++k) {
+      if (!tableHead) {
+        SetVar(session, head + IntText(k) + "]", "0");
+        continue;
+      }
+      name.resize(head.size());
+      name += IntText(k);
+      name += ']';
+      session.vars.Set(name, "0");
+    }
     return;
   }
   const std::string rows = size.substr(0, colon);

@@ -1,6 +1,8 @@
 // VariableTable: grid rows plus a name index, so a look-up does not scan the rows.
 #include "expressions/variable_table.h"
 
+#include <algorithm>
+
 namespace tavi {
 namespace {
 constexpr size_t kMaxChangedRows = 256;  // enough for a highlight; more means "many"
@@ -22,10 +24,12 @@ size_t VariableTable::Set(const std::string& name, std::string value) {
   if (inserted) {
     // A new variable takes the first row whose name is empty (left by an assignment
     // without a name), as the grid does; only otherwise a row is added at the end.
-    const auto blank = name.empty() ? index_.end() : index_.find(std::string());
+    const auto blank = name.empty() || !hasBlankRow_ ? index_.end() : index_.find(std::string());
     if (blank == index_.end()) {
       rows_.push_back({name, std::string()});
+      if (name.empty()) hasBlankRow_ = true;
     } else {
+      hasBlankRow_ = false;
       found->second = blank->second;
       index_.erase(blank);
       rows_[found->second].name = name;
@@ -42,6 +46,14 @@ void VariableTable::SetValue(size_t row, std::string value) {
   MarkChanged(row);
 }
 
+void VariableTable::Reserve(size_t count) {
+  // A huge DIM grows as it goes: reserving all of it at once could take memory it never fills.
+  constexpr size_t kMostReserved = size_t{1} << 20;
+  count = std::min(count, kMostReserved);
+  rows_.reserve(rows_.size() + count);
+  index_.reserve(index_.size() + count);
+}
+
 void VariableTable::Truncate(size_t count) {
   if (count < kFirstRows) count = kFirstRows;
   if (count >= rows_.size()) return;
@@ -52,6 +64,7 @@ void VariableTable::Truncate(size_t count) {
     for (size_t row = count; row < rows_.size(); ++row) index_.erase(rows_[row].name);
   }
   rows_.resize(count);
+  hasBlankRow_ = index_.find(std::string()) != index_.end();
   changed_.clear();
   ++version_;
 }

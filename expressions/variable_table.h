@@ -11,6 +11,14 @@
 
 namespace tavi {
 
+// FNV-1a: names and labels are short, and this costs less per look-up than the library's
+// hash of a string, which is made for long texts.
+inline size_t ShortTextHash(std::string_view text) {
+  uint64_t hash = 14695981039346656037ULL;
+  for (const char c : text) hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ULL;
+  return static_cast<size_t>(hash ^ (hash >> 32));
+}
+
 class VariableTable {
  public:
   static constexpr size_t kFirstRows = 2;  // header and PI
@@ -26,6 +34,8 @@ class VariableTable {
   const std::string& Name(size_t row) const { return rows_[row].name; }
   const std::string& Value(size_t row) const { return rows_[row].value; }
   void SetValue(size_t row, std::string value);
+  // Room for `count` more rows (DIM knows how many it makes).
+  void Reserve(size_t count);
 
   // Cuts the table back to its first `count` rows (never below the header and PI).
   void Truncate(size_t count = kFirstRows);
@@ -46,9 +56,10 @@ class VariableTable {
   // Looked up by string_view too, so a name needs no copy to be found.
   struct NameHash {
     using is_transparent = void;
-    size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    size_t operator()(std::string_view name) const { return ShortTextHash(name); }
   };
   std::unordered_map<std::string, size_t, NameHash, std::equal_to<>> index_;
+  bool hasBlankRow_ = false;  // the index holds the empty name
   uint64_t version_ = 0;
   std::vector<size_t> changed_;
 };

@@ -212,7 +212,7 @@ class LineCache {
   // Looked up by string_view, so a jump needs no copy of its label.
   struct TextHash {
     using is_transparent = void;
-    size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+    size_t operator()(std::string_view text) const { return ShortTextHash(text); }
   };
   using LineByText = std::unordered_map<std::string, long long, TextHash, std::equal_to<>>;
   LineByText labels_;  // label → first line, or -1
@@ -222,15 +222,19 @@ class LineCache {
 
 namespace {
 
+bool cachesForcedOff = false;
+
 // The session's cache, made to fit the present text; nullptr when caches are off.
 LineCache* CacheFor(Session& session) {
-  if (!session.cachesEnabled) return nullptr;
+  if (!session.cachesEnabled || cachesForcedOff) return nullptr;
   if (!session.lineCache) session.lineCache = std::make_shared<LineCache>();
   session.lineCache->Sync(session.program);
   return session.lineCache.get();
 }
 
 }  // namespace
+
+void ForceCachesOff(bool off) { cachesForcedOff = off; }
 
 long long FindPartner(Session& session, Scan scan, long long from) {
   const ProgramText& program = session.program;
