@@ -28,7 +28,7 @@ inline QApplication* EnsureWidgetApplication() {
 #define TAVI_NEED_WIDGETS()                                                          \
   if (::tavi::testing::EnsureWidgetApplication() == nullptr) GTEST_SKIP() << "no widget application"
 
-// The window with its boxes and file dialogs answered from lists (UTF-8 texts).
+// The window with its boxes, input boxes and file dialogs answered from lists (UTF-8 texts).
 class ScriptedForm : public TForm1 {
  public:
   explicit ScriptedForm(QStringList arguments = {}) : TForm1(std::move(arguments)) {}
@@ -37,6 +37,8 @@ class ScriptedForm : public TForm1 {
   std::vector<std::string> boxes;                  // the text of every box shown
   std::deque<std::optional<std::string>> files;    // the path each file dialog returns
   std::vector<std::pair<bool, std::string>> dialogs;  // (save, proposed path) of each dialog
+  std::deque<std::optional<std::string>> texts;    // what each input box returns (UTF-8)
+  std::vector<std::pair<std::string, std::string>> asked;  // (prompt, proposed text) of each box
 
   Answer MessageBox(const std::string&, const std::string& text, Buttons buttons) override {
     boxes.push_back(Cp1251ToUtf8(text));
@@ -56,6 +58,16 @@ class ScriptedForm : public TForm1 {
     std::optional<std::string> file = files.front();
     files.pop_front();
     if (file) return Utf8ToCp1251(*file);
+    return std::nullopt;
+  }
+
+  std::optional<std::string> AskText(const std::string&, const std::string& prompt,
+                                     const std::string& proposed) override {
+    asked.emplace_back(Cp1251ToUtf8(prompt), Cp1251ToUtf8(proposed));
+    if (texts.empty()) return std::nullopt;
+    std::optional<std::string> text = texts.front();
+    texts.pop_front();
+    if (text) return Utf8ToCp1251(*text);
     return std::nullopt;
   }
 };
