@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: all deps build build-sanitize build-fuzz run test fuzz bench clean
+.PHONY: all deps build build-sanitize build-fuzz run test fuzz bench screenshots clean
 
 all: build
 
@@ -41,6 +41,11 @@ test: build build-sanitize build-fuzz
 bench: build
 	cmake --build build --target benchmarks -j $(JOBS)
 	@for b in build/tavi_bench_*; do echo "== $$b"; $$b; done
+
+# The pictures of the window in docs/screenshots, made under Xvfb with the fonts a learner sees.
+screenshots: build
+	TAVI_SCREENSHOT_DIR=$(CURDIR)/docs/screenshots QT_QPA_PLATFORM=xcb \
+		xvfb-run -a -s "-screen 0 1280x1024x24" build/tavi_tests --gtest_filter='WorkbenchScreenshots.*'
 
 clean:
 	rm -rf build build-sanitize build-fuzz

@@ -1,10 +1,12 @@
-// What the window shows: the program view, the result view after a drawing run, and the
-// help and variable panels, checked by their pixels. With TAVI_SCREENSHOT_DIR set the
+// What the window shows: the program view, the result view after a drawing run, the help
+// and variable panels, the help opened by F1 and an indented program, checked by their
+// pixels. With TAVI_SCREENSHOT_DIR set the
 // pictures are saved there too (docs/screenshots is made so, under Xvfb).
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QListWidget>
+#include <QTextBlock>
 #include <QPixmap>
 
 #include "tests/unit/workbench_support.h"
@@ -91,6 +93,59 @@ TEST(WorkbenchScreenshots, ViewsAndPanels) {
       << "the aqua help";
   EXPECT_FALSE(form.MmProg->isHidden());
   EXPECT_LE(form.MmProg->x() + form.MmProg->width(), form.MmHelp->x()) << "the help never covers the editor";
+}
+
+// F1 on a word of the program opens the help at its entry; "Сделать отступы" indents the
+// blocks of a program typed flat.
+TEST(WorkbenchScreenshots, HelpAtTheWordAndIndentedProgram) {
+  TAVI_NEED_WIDGETS();
+  testing::ScriptedForm form;
+  form.resize(760, 520);
+  form.show();
+  form.FormActivate();
+  QApplication::processEvents();
+  SetProgram(form, {"// Город: дома со светящимися окнами", "X = 0", "WHILE X < 1024", "H = 120 + RND(220)",
+                    "COLOR \"BLACK\"", "BOX X:768 - H TO X + 90:768", "COLOR \"YELLOW\"",
+                    "FOR Y = 768 - H + 20 TO 740 STEP 40", "IF RND(3) > 0", "BOX X + 15:Y TO X + 35:Y + 20",
+                    "END", "NEXT Y", "X = X + 100", "WEND", "PRINT \"Спокойной ночи!\" TO 60:60"});
+  form.GetSession().modified = false;
+
+  // The caret inside BOX on line 6; F1 as the learner presses it.
+  QTextCursor cursor(form.MmProg->document()->findBlockByNumber(5));
+  cursor.setPosition(cursor.block().position() + 2);
+  form.MmProg->setTextCursor(cursor);
+  form.MmProg->setFocus();
+  QTest::keyClick(form.windowHandle(), Qt::Key_F1);
+  ASSERT_FALSE(form.MmHelp->isHidden());
+  ASSERT_NE(form.MmHelp->currentItem(), nullptr);
+  EXPECT_TRUE(form.MmHelp->currentItem()->text().startsWith(QStringLiteral("BOX "))) << form.MmHelp->currentItem()->text().toStdString();
+  const QImage help = Shot(form, "help_f1_lookup.png");
+  const QRect selected = form.MmHelp->visualItemRect(form.MmHelp->currentItem());
+  EXPECT_TRUE(form.MmHelp->viewport()->rect().contains(selected)) << "the entry is scrolled into view";
+  EXPECT_NE(At(help, form, form.MmHelp->viewport(), {selected.right() - 4, selected.center().y()}), 0x00FFFFu)
+      << "the entry is highlighted";
+
+  QTest::keyClick(form.windowHandle(), Qt::Key_F1);  // closes the help again
+  ASSERT_TRUE(form.MmHelp->isHidden());
+  form.Nstair->trigger();
+  EXPECT_TRUE(form.boxes.empty());
+  const QImage indented = Shot(form, "indented_program.png");
+  // Where the ink of a line begins, in pixels from the editor's left edge.
+  const auto inkStart = [&](int line) {
+    QTextCursor at(form.MmProg->document()->findBlockByNumber(line));
+    const QRect rect = form.MmProg->cursorRect(at);
+    for (int x = 0; x < form.MmProg->viewport()->width(); ++x)
+      for (int y = rect.top(); y <= rect.bottom(); ++y)
+        if (qGray(indented.pixel(form.MmProg->viewport()->mapTo(&form, QPoint(x, y)))) < 128) return x;
+    return -1;
+  };
+  // One level is three blanks; the letters' own side bearings differ by a few pixels.
+  const int step = form.MmProg->fontMetrics().horizontalAdvance(QStringLiteral("   "));
+  ASSERT_GT(step, 10);
+  EXPECT_NEAR(inkStart(3) - inkStart(2), step, 4) << "H = … inside WHILE";
+  EXPECT_NEAR(inkStart(8) - inkStart(2), 2 * step, 4) << "IF inside FOR inside WHILE";
+  EXPECT_NEAR(inkStart(9) - inkStart(2), 3 * step, 4);
+  EXPECT_NEAR(inkStart(13), inkStart(2), 4) << "WEND at the level of WHILE";
 }
 
 }  // namespace
