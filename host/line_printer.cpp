@@ -15,19 +15,6 @@ namespace {
 
 constexpr int kPointSize = 10;
 
-QString ExpandTabs(const QString& line) {
-  QString out;
-  for (const QChar c : line) {
-    if (c == u'\t') {
-      do out += u' ';
-      while (out.size() % 8 != 0);
-    } else {
-      out += c;
-    }
-  }
-  return out;
-}
-
 class SystemLinePrinter : public LinePrinter {
  public:
   explicit SystemLinePrinter(std::unique_ptr<QPrinter> printer) : printer_(std::move(printer)) {}
@@ -72,6 +59,19 @@ class SystemLinePrinter : public LinePrinter {
 };
 
 }  // namespace
+
+QString ExpandTabs(const QString& line) {
+  QString out;
+  for (const QChar c : line) {
+    if (c == u'\t') {
+      do out += u' ';
+      while (out.size() % 8 != 0);
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
 
 std::unique_ptr<LinePrinter> OpenSystemLinePrinter() {
   std::unique_ptr<QPrinter> printer = OpenPrinter(Utf8ToCp1251("ТАВИ"));

@@ -2,6 +2,7 @@
 // ending the job prints them.
 #pragma once
 
+#include <QString>
 #include <memory>
 #include <string>
 
@@ -21,5 +22,8 @@ class LinePrinter {
 // when it ends; nullptr when there is no printer. A job destroyed without EndJob is printed
 // then, so no written line is lost.
 std::unique_ptr<LinePrinter> OpenSystemLinePrinter();
+
+// The line with each tab replaced by blanks up to the next multiple of eight characters.
+QString ExpandTabs(const QString& line);
 
 }  // namespace tavi

@@ -4,24 +4,9 @@
 #include <QPainter>
 
 #include "host/image_canvas.h"
+#include "host/line_printer.h"
 
 namespace tavi {
-namespace {
-
-QString ExpandTabs(const QString& line) {
-  QString out;
-  for (const QChar c : line) {
-    if (c == u'\t') {
-      do out += u' ';
-      while (out.size() % 8 != 0);
-    } else {
-      out += c;
-    }
-  }
-  return out;
-}
-
-}  // namespace
 
 QFont PrintFont() {
   QFont font(MapFontFamily(QStringLiteral("Courier New Cyr")));
