@@ -1,5 +1,5 @@
-// Picture files by extension: bitmaps and icons through Qt's image readers, metafiles
-// through host/metafile.h.
+// Picture files by extension: bitmaps, icons, PNG, JPEG and GIF (the first frame) through Qt's
+// image readers, metafiles through host/metafile.h.
 #include "host/picture.h"
 
 #include <QImageReader>
@@ -35,6 +35,9 @@ std::optional<Picture> Picture::Load(const std::filesystem::path& path) {
   std::optional<QImage> image;
   if (extension == ".bmp") image = ReadImage(path, "bmp");
   else if (extension == ".ico") image = ReadImage(path, "ico");
+  else if (extension == ".png") image = ReadImage(path, "png");
+  else if (extension == ".jpg" || extension == ".jpeg") image = ReadImage(path, "jpeg");
+  else if (extension == ".gif") image = ReadImage(path, "gif");
   else if (extension == ".wmf" || extension == ".emf") image = RenderMetafile(path, extension == ".emf");
   if (!image) return std::nullopt;
   return Picture(image->convertToFormat(QImage::Format_ARGB32_Premultiplied));

@@ -86,6 +86,39 @@ QByteArray RedHalfEmf() {
   return data;
 }
 
+// A GIF of a picture in red and blue (Qt reads GIF but does not write it). The LZW data
+// holds only single-pixel codes of three bits: a clear code before every two pixels keeps
+// the code table from growing into four-bit codes.
+QByteArray TwoColourGif(const QImage& picture) {
+  Bytes gif;
+  QByteArray data("GIF89a");
+  gif.U16(static_cast<uint16_t>(picture.width())).U16(static_cast<uint16_t>(picture.height()));
+  data.append(gif.Data());
+  data.append("\x80\x00\x00", 3);                // a global table of two colours
+  data.append("\xFF\x00\x00\x00\x00\xFF", 6);  // 0 red, 1 blue
+  data.append("\x2C\x00\x00\x00\x00", 5);        // the image at 0:0 …
+  data.append(gif.Data());                          // … of the same size
+  data.append("\x00\x02", 2);                      // no local table; LZW codes start at 2 bits + 1
+  constexpr unsigned kClear = 4, kEnd = 5;
+  std::vector<unsigned> codes;
+  for (int y = 0; y < picture.height(); ++y)
+    for (int x = 0; x < picture.width(); ++x) {
+      if ((y * picture.width() + x) % 2 == 0) codes.push_back(kClear);
+      codes.push_back((picture.pixel(x, y) & 0xFFFFFFu) == 0xFF0000u ? 0u : 1u);
+    }
+  codes.push_back(kEnd);
+  QByteArray packed;
+  unsigned bits = 0, count = 0;
+  for (const unsigned code : codes) {
+    bits |= code << count;
+    for (count += 3; count >= 8; count -= 8, bits >>= 8) packed.append(static_cast<char>(bits & 0xFF));
+  }
+  if (count > 0) packed.append(static_cast<char>(bits & 0xFF));
+  data.append(static_cast<char>(packed.size())).append(packed);  // one sub-block (under 256 bytes)
+  data.append("\x00\x3B", 2);                                  // end of data, trailer
+  return data;
+}
+
 class ImageStatement : public testing::Test {
  protected:
   void SetUp() override {
@@ -97,6 +130,14 @@ class ImageStatement : public testing::Test {
     bitmap.setPixel(0, 0, qRgb(255, 0, 0));
     ASSERT_TRUE(bitmap.save(Path("pic.bmp"), "BMP"));
     ASSERT_TRUE(bitmap.save(Path("pic.png"), "PNG"));
+    Write("pic.gif", TwoColourGif(bitmap));
+    // JPEG blurs a 4 × 3 picture's edges; a plain one keeps its colour.
+    QImage plain(4, 3, QImage::Format_RGB32);
+    plain.fill(QColor(0, 0, 255));
+    ASSERT_TRUE(plain.save(Path("plain.jpg"), "JPEG", 100));
+    ASSERT_TRUE(plain.save(Path("plain.JPEG"), "JPEG", 100));
+    // A PNG under a bitmap's name is no bitmap: the extension decides the reader.
+    ASSERT_TRUE(bitmap.save(Path("png-inside.bmp"), "PNG"));
     ASSERT_TRUE(bitmap.save(Path("UPPER.BMP"), "BMP"));
     // A 2 × 1 icon: green, then transparent.
     QImage icon(2, 1, QImage::Format_ARGB32);
@@ -137,6 +178,30 @@ TEST_F(ImageStatement, BitmapLandsWithItsTopLeftAtThePoint) {
                                                          ImageEvent(Path("UPPER.BMP").toStdString(), 0, 0, true)}));
 }
 
+TEST_F(ImageStatement, PngAndGifKeepEveryPixelAndJpegItsColour) {
+  for (const char* name : {"pic.png", "pic.gif"}) {
+    SCOPED_TRACE(name);
+    DrawingRun run;
+    run.Run({"IMAGE " + Quoted(name) + " TO 50:20"});
+    EXPECT_TRUE(run.Reports().empty());
+    EXPECT_EQ(run.At(50, 20), kRed);
+    EXPECT_EQ(run.At(53, 22), kBlue);
+    EXPECT_EQ(run.At(54, 20), kWhite);
+    EXPECT_EQ(run.host.Events(), std::vector<std::string>{ImageEvent(Path(name).toStdString(), 50, 20, true)});
+  }
+  for (const char* name : {"plain.jpg", "plain.JPEG"}) {
+    SCOPED_TRACE(name);
+    DrawingRun run;
+    run.Run({"IMAGE " + Quoted(name) + " TO 50:20"});
+    EXPECT_TRUE(run.Reports().empty());
+    const QColor pixel = QColor::fromRgb(run.Picture().pixel(51, 21));
+    EXPECT_LE(pixel.red(), 8);
+    EXPECT_LE(pixel.green(), 8);
+    EXPECT_GE(pixel.blue(), 247);
+    EXPECT_EQ(run.At(54, 20), kWhite);
+  }
+}
+
 TEST_F(ImageStatement, IconIsDrawnThroughItsMask) {
   DrawingRun run;
   run.Run({"CLS \"RED\"", "IMAGE " + Quoted("icon.ico") + " TO 10:10"});
@@ -159,8 +224,8 @@ TEST_F(ImageStatement, MetafilesArePlayedAtTheirOwnSize) {
 }
 
 TEST_F(ImageStatement, FailedLoadReportsTheNameTriedAndDrawsThePreviousPicture) {
-  const char* const failures[] = {"missing", "pic.png", "not-a-picture.bmp", "no.such.folder/pic"};
-  const char* const tried[] = {"missing.bmp", "pic.png", "not-a-picture.bmp", "no.such.folder/pic"};
+  const char* const failures[] = {"missing", "png-inside.bmp", "not-a-picture.bmp", "no.such.folder/pic"};
+  const char* const tried[] = {"missing.bmp", "png-inside.bmp", "not-a-picture.bmp", "no.such.folder/pic"};
   for (size_t k = 0; k < std::size(failures); ++k) {
     SCOPED_TRACE(failures[k]);
     DrawingRun run;
