@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <ctime>
 
 #include "host/codepage.h"
 #include "workbench/form1.h"
@@ -28,6 +29,20 @@ namespace {
 constexpr qint64 kPumpIntervalMs = 2;
 constexpr qint64 kVarsRefreshMs = 100;
 constexpr qint64 kPictUpdateMs = 15;
+
+// Milliseconds of the clock that decides whether a pump is due. A traced run asks at every
+// line, so the clock must cost next to nothing: the coarse monotonic clock (a few
+// nanoseconds, ticking every few milliseconds) instead of the precise one, which costs
+// several times more than a short line's bookkeeping on some machines.
+qint64 PumpClockMs() {
+#ifdef CLOCK_MONOTONIC_COARSE
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC_COARSE, &now);
+  return static_cast<qint64>(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+#else
+  return QDateTime::currentMSecsSinceEpoch();
+#endif
+}
 
 QString Shown(const std::string& text) { return QString::fromStdString(Cp1251ToUtf8(text)); }
 
@@ -139,13 +154,13 @@ void TForm1::BeforePump(bool always) {
 }
 
 void TForm1::Pump() {
-  lastPump_ = pumpClock_.elapsed();
+  lastPump_ = PumpClockMs();
   BeforePump(false);
   QApplication::processEvents(QEventLoop::AllEvents);
 }
 
 void TForm1::ProcessMessages() {
-  if (pumpClock_.elapsed() - lastPump_ < kPumpIntervalMs) return;
+  if (PumpClockMs() - lastPump_ < kPumpIntervalMs) return;
   Pump();
 }
 
@@ -153,7 +168,7 @@ void TForm1::BackgroundPump() { Pump(); }
 
 void TForm1::WaitMessages(int milliseconds) {
   BeforePump(true);
-  lastPump_ = pumpClock_.elapsed();
+  lastPump_ = PumpClockMs();
   if (milliseconds <= 0) {
     QApplication::processEvents(QEventLoop::AllEvents);
     return;
