@@ -6,7 +6,8 @@
 //
 //   tavi_bench_control_flow [--scale F] [--caches-off]
 //   tavi_bench_control_flow --write DIR [--scale F]   writes NAME.ta, NAME.bas (bwbasic's
-//       dialect, printing the checksum last) and NAME.sum (the expected checksum) for bench/compare
+//       dialect, printing the checksum last), NAME.kbs (BASIC-256's, writing the checksum into
+//       NAME.out) and NAME.sum (the expected checksum) for bench/compare
 #include <ctime>
 
 #include <QGuiApplication>
@@ -15,6 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -32,7 +34,54 @@ struct Workload {
   std::string checksum;  // the value the checksum variable must hold
 };
 
+
 std::string Whole(long long value) { return std::to_string(value); }
+
+// The workloads in BASIC-256's dialect: no line numbers (labels stand where ТАВИ jumps), and
+// the checksum is written into NAME.out in the working directory, since BASIC-256 run as an
+// application prints nowhere else.
+// The programs go by workload name into `programs`.
+void AddBasic256(const std::vector<Workload>& list, std::map<std::string, std::vector<std::string>>& programs,
+                 long long loopN, long long whileN, long long stringN, long long gosubN, long long gotoN) {
+  const auto out = [](const std::string& name, const std::string& variable) {
+    return std::vector<std::string>{"OPEN 1, \"" + name + ".out\"", "WRITELINE 1, " + variable, "CLOSE 1", "END"};
+  };
+  const auto join = [](std::vector<std::string> body, const std::vector<std::string>& tail) {
+    body.insert(body.end(), tail.begin(), tail.end());
+    return body;
+  };
+  for (const Workload& w : list) {
+    std::vector<std::string>& program = programs[w.name];
+    if (w.name == "loop") {
+      program = join({"S = 0", "FOR I = 1 TO " + Whole(loopN), "S = S + I * 2", "NEXT I"}, out(w.name, "S"));
+    } else if (w.name == "while") {
+      program = join({"I = 0", "C = 0", "WHILE I < " + Whole(whileN), "I = I + 1",
+                         "IF I - INT(I / 2) * 2 = 0 THEN", "C = C + 1", "END IF", "END WHILE"},
+                        out(w.name, "C"));
+    } else if (w.name == "strings") {
+      program = join({"T$ = \"\"", "FOR I = 1 TO 4000", "T$ = T$ + CHR(65 + I - INT(I / 26) * 26)", "NEXT I",
+                         "S = 0", "FOR I = 1 TO " + Whole(stringN), "K = I - INT(I / 4000) * 4000 + 1",
+                         "C$ = MID(T$, K, 1)", "S = S + ASC(C$) + LENGTH(LEFT(T$, K))", "NEXT I"},
+                        out(w.name, "S"));
+    } else if (w.name == "arrays") {
+      program = join({"DIM A(3001)", "X = 7", "FOR I = 1 TO 3000",
+                         "X = X * 31 + 11 - INT((X * 31 + 11) / 10007) * 10007", "A[I] = X", "NEXT I",
+                         "FOR I = 1 TO 2999", "FOR J = 1 TO 3000 - I", "IF A[J] > A[J + 1] THEN", "T = A[J]",
+                         "A[J] = A[J + 1]", "A[J + 1] = T", "END IF", "NEXT J", "NEXT I",
+                         "C = A[1] + A[1500] * 2 + A[3000] * 3"},
+                        out(w.name, "C"));
+    } else if (w.name == "gosub") {
+      program = join(join({"S = 0", "FOR I = 1 TO " + Whole(gosubN), "GOSUB add", "NEXT I"}, out(w.name, "S")),
+                        {"add:", "S = S + 1", "RETURN"});
+    } else if (w.name == "goto") {
+      program = join({"I = 0", "top:", "I = I + 1", "IF I < " + Whole(gotoN) + " THEN GOTO top"},
+                        out(w.name, "I"));
+    }
+  }
+}
+
+// BASIC-256's programs by workload name, filled by Workloads.
+std::map<std::string, std::vector<std::string>> basic256Programs;
 
 std::vector<Workload> Workloads(double scale) {
   const auto scaled = [scale](long long n) { return std::max(1LL, static_cast<long long>(n * scale)); };
@@ -101,6 +150,7 @@ std::vector<Workload> Workloads(double scale) {
                   {"5 I = 0", "10 I = I + 1", "20 IF I < " + Whole(gotoN) + " THEN GOTO 10", "30 PRINT I",
                    "40 SYSTEM"},
                   "I", Whole(gotoN)});
+  AddBasic256(list, basic256Programs, loopN, whileN, stringN, gosubN, gotoN);
   return list;
 }
 
@@ -155,9 +205,11 @@ bool WriteFiles(const std::string& dir, const std::vector<Workload>& workloads) 
     for (const std::string& line : w.tavi) ta << line << "\r\n";
     std::ofstream bas(dir + "/" + w.name + ".bas", std::ios::binary);
     for (const std::string& line : w.basic) bas << line << "\n";
+    std::ofstream kbs(dir + "/" + w.name + ".kbs", std::ios::binary);
+    for (const std::string& line : basic256Programs[w.name]) kbs << line << "\n";
     std::ofstream sum(dir + "/" + w.name + ".sum", std::ios::binary);
     sum << w.checksumName << "\n" << w.checksum << "\n";
-    if (!ta || !bas || !sum) return false;
+    if (!ta || !bas || !kbs || !sum) return false;
   }
   return true;
 }
