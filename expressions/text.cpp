@@ -6,21 +6,7 @@
 namespace tavi {
 namespace {
 
-constexpr std::array<unsigned char, 256> MakeUpperTable() {
-  std::array<unsigned char, 256> table{};
-  for (int c = 0; c < 256; ++c) table[c] = static_cast<unsigned char>(c);
-  for (int c = 'a'; c <= 'z'; ++c) table[c] = static_cast<unsigned char>(c - 32);
-  for (int c = 0xE0; c <= 0xFF; ++c) table[c] = static_cast<unsigned char>(c - 32);
-  // Other Cyrillic letters of Windows-1251: lower -> upper.
-  constexpr unsigned char pairs[][2] = {
-      {0x90, 0x80}, {0x83, 0x81}, {0x9A, 0x8A}, {0x9C, 0x8C}, {0x9D, 0x8D}, {0x9E, 0x8E},
-      {0x9F, 0x8F}, {0xA2, 0xA1}, {0xBC, 0xA3}, {0xB4, 0xA5}, {0xB8, 0xA8}, {0xBA, 0xAA},
-      {0xBF, 0xAF}, {0xB3, 0xB2}, {0xBE, 0xBD}};
-  for (const auto& pair : pairs) table[pair[0]] = pair[1];
-  return table;
-}
-
-constexpr auto kUpper = MakeUpperTable();
+constexpr const auto& kUpper = detail::kUpperTable;
 
 bool IsTrimmed(char c) { return static_cast<unsigned char>(c) <= 32; }
 
@@ -53,7 +39,6 @@ char UpperLineChar(char c) {
   return c;
 }
 
-char UpperChar(char c) { return static_cast<char>(kUpper[static_cast<unsigned char>(c)]); }
 
 std::string UpperCase(std::string_view text) {
   std::string result(text);

@@ -22,7 +22,7 @@ void Assignment(Run& run, std::string& text) {
   const size_t equals = QuotePos("=", text);
   const std::string name = Trim(std::string_view(text).substr(0, equals > 0 ? equals - 1 : 0));
   // "LET X" without "=": the whole text is the expression and the name is empty.
-  const std::string expression = text.substr(equals);
+  const std::string_view expression = std::string_view(text).substr(equals);
   if (s.tracing) {
     const bool colonBefore = equals > 1 && text[equals - 2] == ':';
     if (colonBefore || name.empty() || kBadFirstChars.find(name[0]) != std::string_view::npos)

@@ -30,7 +30,7 @@ void SkipBlock(Run& run, Scan scan) {
 // `text` is the whole statement text, which begins with "IF".
 void If(Run& run, std::string& text) {
   Session& s = run.session;
-  std::string rest = text.substr(2);  // not trimmed: " GOTO" and " THEN" need their blank
+  std::string& rest = text.erase(0, 2);  // not trimmed: " GOTO" and " THEN" need their blank
 
   // IF … GOTO: everything between IF and " GOTO" is the condition, THEN included.
   if (const size_t go = UpperPos(" GOTO", rest); go > 0) {
