@@ -15,8 +15,13 @@ VariableTable::VariableTable(std::string piValue) {
 }
 
 long long VariableTable::Find(std::string_view name) const {
+  const size_t hash = ShortTextHash(name);
+  uint32_t& slot = recent_[hash % kRecentSlots];
+  if (slot != 0 && slot < rows_.size() && rows_[slot].name == name) return slot;
   const auto found = index_.find(name);
-  return found == index_.end() ? -1 : static_cast<long long>(found->second);
+  if (found == index_.end()) return -1;
+  if (found->second <= UINT32_MAX) slot = static_cast<uint32_t>(found->second);
+  return static_cast<long long>(found->second);
 }
 
 size_t VariableTable::Set(const std::string& name, std::string value) {

@@ -2,6 +2,7 @@
 // assignment, with an index from name to row. Row 0 is the header, row 1 PI.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -60,6 +61,10 @@ class VariableTable {
   };
   std::unordered_map<std::string, size_t, NameHash, std::equal_to<>> index_;
   bool hasBlankRow_ = false;  // the index holds the empty name
+  // Rows found lately, by the low bits of the name's hash: a hit whose row still bears the
+  // name answers without the index (rows never move, and each name names one row at most).
+  static constexpr size_t kRecentSlots = 256;
+  mutable std::array<uint32_t, kRecentSlots> recent_{};  // 0: empty (row 0, the header, is never found)
   uint64_t version_ = 0;
   std::vector<size_t> changed_;
 };
