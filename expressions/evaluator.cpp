@@ -195,8 +195,12 @@ class Scanner {
       return;
     }
     const std::string value = Evaluate(session_, std::string_view(text_).substr(i + 1, close));
-    word_ += "[" + value + "]";
-    text_ = text_.substr(0, i + 1) + text_.substr(std::min(text_.size(), i + 1 + close + 1), 255);
+    word_ += '[';
+    word_ += value;
+    word_ += ']';
+    // In place: the subscript and its "]" go, and at most 255 characters after them stay.
+    text_.erase(i + 1, close + 1);
+    if (text_.size() > i + 1 + 255) text_.resize(i + 1 + 255);
   }
 
   void Reduce() {
