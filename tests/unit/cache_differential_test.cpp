@@ -20,28 +20,10 @@
 
 #include "interpreter/line_cache.h"
 #include "tests/unit/drawing_support.h"
+#include "tests/unit/fixture_list.h"
 #include "tools/tavi-run/runner.h"
 
 namespace {
-
-const char* const kFixtureRoots[] = {"tests/programs", "tests/regression"};
-
-std::vector<std::string> FindFixtures() {
-  std::vector<std::string> found;
-  for (const char* root : kFixtureRoots) {
-    QDirIterator it(QString(TAVI_SOURCE_DIR) + "/" + root, {"*.ta"}, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) found.push_back(it.next().toStdString());
-  }
-  std::sort(found.begin(), found.end());
-  return found;
-}
-
-std::string TestName(const testing::TestParamInfo<std::string>& info) {
-  std::string name = std::filesystem::relative(info.param, TAVI_SOURCE_DIR).string();
-  for (char& c : name)
-    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-  return name;
-}
 
 struct Outcome {
   int status = -1;
@@ -99,7 +81,8 @@ TEST_P(CacheDifferential, SameTranscriptWithAndWithoutCaches) {
   EXPECT_EQ(cached.transcript, uncached.transcript) << "cached first, uncached second";
 }
 
-INSTANTIATE_TEST_SUITE_P(Programs, CacheDifferential, testing::ValuesIn(FindFixtures()), TestName);
+INSTANTIATE_TEST_SUITE_P(Programs, CacheDifferential, testing::ValuesIn(tavi::test::FindFixtures()),
+                         tavi::test::FixtureTestName);
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(CacheDifferential);
 
 }  // namespace

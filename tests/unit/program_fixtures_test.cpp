@@ -16,27 +16,11 @@
 #include <string>
 #include <vector>
 
+#include "tests/unit/fixture_list.h"
+
 namespace {
 
-const char* const kFixtureRoots[] = {"tests/programs", "tests/regression"};
 const char* const kTranscriptKeys[] = {"events", "vars", "program", "caption", "cursor", "lines", "end"};
-
-std::vector<std::string> FindFixtures() {
-  std::vector<std::string> found;
-  for (const char* root : kFixtureRoots) {
-    QDirIterator it(QString(TAVI_SOURCE_DIR) + "/" + root, {"*.ta"}, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) found.push_back(it.next().toStdString());
-  }
-  std::sort(found.begin(), found.end());
-  return found;
-}
-
-std::string TestName(const testing::TestParamInfo<std::string>& info) {
-  std::string name = std::filesystem::relative(info.param, TAVI_SOURCE_DIR).string();
-  for (char& c : name)
-    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-  return name;
-}
 
 QString Compact(const QJsonValue& value) {
   if (value.isObject()) return QJsonDocument(value.toObject()).toJson(QJsonDocument::Compact);
@@ -95,7 +79,8 @@ TEST_P(ProgramFixture, TranscriptMatches) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Programs, ProgramFixture, testing::ValuesIn(FindFixtures()), TestName);
+INSTANTIATE_TEST_SUITE_P(Programs, ProgramFixture, testing::ValuesIn(tavi::test::FindFixtures()),
+                         tavi::test::FixtureTestName);
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(ProgramFixture);
 
 }  // namespace
