@@ -5,6 +5,7 @@
 
 #include "expressions/diagnostics.h"
 #include "expressions/messages.h"
+#include "expressions/text.h"
 #include "expressions/values.h"
 #include "interpreter/control_flow.h"
 #include "interpreter/line_cache.h"
@@ -75,16 +76,24 @@ void For(Run& run, std::string& text) {
 void Next(Run& run, std::string& text) {
   Session& s = run.session;
   const std::string name = text.empty() ? std::string("0") : text;
-  const Number step = ToNumber(s, GetValue(s, "STEP " + name));
-  const std::string current = GetValue(s, name);
-  const std::string end = GetValue(s, "NEXT " + name);
+  std::string bookkeeping = "STEP " + name;  // then "NEXT v" and "FOR v" in the same buffer
+  const Number step = ToNumber(s, GetValue(s, bookkeeping));
+  // The loop variable's row, when the name is written as the table holds it: read and
+  // written in place, as GetValue and SetVar would find it (nothing in this line adds or
+  // removes rows in between).
+  const long long row = IsTableName(name) && name.find('[') == std::string::npos ? s.vars.Find(name) : -1;
+  const std::string current = row >= 0 ? s.vars.Value(static_cast<size_t>(row)) : GetValue(s, name);
+  bookkeeping.replace(0, 5, "NEXT ");
+  const std::string end = GetValue(s, bookkeeping);
   const Number following = ToNumber(s, current) + step;
   // With step 0 the loop never goes on; after the last pass v keeps its value.
   const bool goesOn = (step > 0 && ToNumber(s, end) >= following) || (step < 0 && ToNumber(s, end) <= following);
   if (!goesOn) return;
-  SetVar(s, name, NumberText(s, following));
+  if (row >= 0) s.vars.SetValue(static_cast<size_t>(row), NumberText(s, following));
+  else SetVar(s, name, NumberText(s, following));
   // Back to the FOR line itself, so that the first line of the body runs next.
-  if (const long long forLine = ForLine(GetValue(s, "FOR " + name)); forLine >= 0) s.curLine = forLine;
+  bookkeeping.replace(0, 5, "FOR ");
+  if (const long long forLine = ForLine(GetValue(s, bookkeeping)); forLine >= 0) s.curLine = forLine;
   else ErrorReport(s, msg::kNextWithoutFor);
 }
 
