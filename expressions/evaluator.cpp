@@ -8,20 +8,18 @@
 #include <vector>
 
 #include "expressions/diagnostics.h"
+#include "expressions/expression_plan.h"
 #include "expressions/functions.h"
 #include "expressions/messages.h"
+#include "expressions/scan_rules.h"
 #include "expressions/text.h"
 #include "expressions/values.h"
 
 namespace tavi {
 namespace {
 
-constexpr int kMaxPending = 40;
-// The scan reports each stray ")", each name character after a literal and each operator past
-// the 40th; a long line made of them would show boxes (each holding the whole text) without
-// end. One evaluation shows at most this many of its scan reports; the run stops after the
-// line all the same.
-constexpr int kMaxScanReports = 100;
+using scan::kMaxPending;
+using scan::kMaxScanReports;
 
 // A pending operator: a binary operator ("+", "<>", …) or a built-in function.
 struct Pending {
@@ -29,44 +27,6 @@ struct Pending {
   const BuiltinFunction* function = nullptr;
   long long priority = 0;
 };
-
-int OperatorNumber(char c) {
-  switch (c) {
-    case '^': return 25;
-    case '*': case '/': return 20;
-    case '+': return 10;
-    case '=': case '<': case '>': case '#': case '~': return 6;
-    case '&': return 4;
-    case '?': return 3;
-    case ':': case ';': case '@': return 2;
-    default: return 0;
-  }
-}
-
-std::string_view OperatorName(char c) {
-  static constexpr std::string_view kNames = "#&*+/:;<=>?@^~";
-  const size_t at = kNames.find(c);
-  return kNames.substr(at, 1);
-}
-
-bool IsOperatorChar(char c) { return OperatorNumber(c) > 0; }
-
-// The function of a word at a blank or "(", searched only when some function name has the
-// word's length and first character: most words are variable names, answered at once.
-const BuiltinFunction* FunctionNamed(const std::string& word) {
-  static const auto kLengthAndFirst = [] {
-    size_t longest = 0;
-    for (const BuiltinFunction& function : kFunctions) longest = std::max(longest, function.name.size());
-    std::vector<std::array<bool, 256>> table(longest + 1, std::array<bool, 256>{});
-    for (const BuiltinFunction& function : kFunctions)
-      if (!function.name.empty()) table[function.name.size()][static_cast<unsigned char>(function.name[0])] = true;
-    return table;
-  }();
-  if (word.empty() || word.size() >= kLengthAndFirst.size() ||
-      !kLengthAndFirst[word.size()][static_cast<unsigned char>(word[0])])
-    return nullptr;
-  return FindFunction(word);
-}
 
 std::optional<Number> AsNumber(Session& session, const std::string& text) {
   Number value = 0;
@@ -84,6 +44,28 @@ std::optional<Number> AsNumber(Session& session, const std::string& text) {
 }
 
 const char* Truth(bool value) { return value ? "TRUE" : "FALSE"; }
+
+// A number as NumberText writes it, carried as a whole number when its text is one.
+Operand NumberOperand(Session& session, Number value) {
+  if (value == std::trunc(value) && std::fabs(value) < static_cast<Number>(Operand::kWholeLimit))
+    return Operand::Whole(static_cast<long long>(value));  // -0 too: its text is "0"
+  return Operand(NumberText(session, value));
+}
+
+// What ToNumber reads from the operand's text, with the same report on failure.
+Number NumberOf(Session& session, const Operand& operand) {
+  if (operand.IsWhole()) return static_cast<Number>(operand.WholeNumber());
+  return ToNumber(session, operand.Text());
+}
+
+// Computed as an operand.
+Operand ComputedOperand(Session& session, Number value, std::string_view expression) {
+  if (!std::isfinite(value)) {
+    ErrorReport(session, msg::kCalculationFailed + std::string(expression));
+    return Operand::Whole(0);
+  }
+  return NumberOperand(session, value);
+}
 
 // A computed number as a value; a failure of the floating-point unit is reported.
 std::string Computed(Session& session, Number value, std::string_view expression) {
@@ -141,9 +123,8 @@ class Scanner {
       } else if (c == '"') {
         inQuotes_ = !inQuotes_;
       } else if (c == ' ' || c == '(') {
-        for (char& letter : word_)
-          if (letter >= 'a' && letter <= 'z') letter = static_cast<char>(letter - 32);  // UpperLatin
-        if (const BuiltinFunction* function = FunctionNamed(word_)) {
+        scan::RaiseLatin(word_);
+        if (const BuiltinFunction* function = scan::FunctionNamed(word_)) {
           Push({{}, function, 0}, function->priority);
           word_.clear();
         }
@@ -163,16 +144,12 @@ class Scanner {
         literal_.clear();
       } else if (c == '[') {
         Subscript(i);
-      } else if (IsOperatorChar(c)) {
+      } else if (scan::IsOperatorChar(c)) {
         TakeOperand();
         operands_[static_cast<size_t>(count_)].swap(literal_);  // the slot was empty
-        std::string_view op = OperatorName(c);
-        const char next = i + 1 < text_.size() ? text_[i + 1] : '\0';
-        if (c == '<' && next == '>') op = "<>";
-        else if (c == '<' && next == '=') op = "<=";
-        else if (c == '>' && next == '=') op = ">=";
+        const std::string_view op = scan::OperatorAt(text_, i);
         if (op.size() == 2) text_[i + 1] = ' ';
-        Push({op, nullptr, 0}, OperatorNumber(c));
+        Push({op, nullptr, 0}, scan::OperatorNumber(c));
         word_.clear();
         literal_.clear();
       } else if (!literal_.empty()) {
@@ -234,7 +211,38 @@ class Scanner {
 
 }  // namespace
 
-std::string Evaluate(Session& session, std::string_view text) { return Scanner(session, text).Run(); }
+namespace scan {
+
+// Searched only when some function name has the word's length and first character: most
+// words are variable names, answered at once.
+const BuiltinFunction* FunctionNamed(std::string_view word) {
+  static const auto kLengthAndFirst = [] {
+    size_t longest = 0;
+    for (const BuiltinFunction& function : kFunctions) longest = std::max(longest, function.name.size());
+    std::vector<std::array<bool, 256>> table(longest + 1, std::array<bool, 256>{});
+    for (const BuiltinFunction& function : kFunctions)
+      if (!function.name.empty()) table[function.name.size()][static_cast<unsigned char>(function.name[0])] = true;
+    return table;
+  }();
+  if (word.empty() || word.size() >= kLengthAndFirst.size() ||
+      !kLengthAndFirst[word.size()][static_cast<unsigned char>(word[0])])
+    return nullptr;
+  return FindFunction(word);
+}
+
+}  // namespace scan
+
+std::string ScanEvaluate(Session& session, std::string_view text) { return Scanner(session, text).Run(); }
+
+std::string Evaluate(Session& session, std::string_view text) {
+  if (!CachesOn(session)) return ScanEvaluate(session, text);
+  return EvaluateOperand(session, text).TakeText();
+}
+
+Operand EvaluateOperand(Session& session, std::string_view text) {
+  if (!CachesOn(session)) return Operand(ScanEvaluate(session, text));
+  return EvaluateByPlan(session, text);
+}
 
 Number PowerOf(Session& session, Number base, Number exponent) {
   Number result = 0;
@@ -256,6 +264,52 @@ Number PowerOf(Session& session, Number base, Number exponent) {
     return 0;
   }
   return result;
+}
+
+Operand ApplyOperands(Session& session, std::string_view op, Operand& left, Operand& right,
+                      std::string_view expression) {
+  // The same steps as ApplyOperator on the texts, in the same order, with the same reports.
+  switch (op[0]) {
+    case '+': {
+      const Number l = NumberOf(session, left);
+      return ComputedOperand(session, l + NumberOf(session, right), expression);
+    }
+    case '-': {
+      const Number l = NumberOf(session, left);
+      return ComputedOperand(session, l - NumberOf(session, right), expression);
+    }
+    case '*': {
+      const Number l = NumberOf(session, left);
+      return ComputedOperand(session, l * NumberOf(session, right), expression);
+    }
+    case '/': {
+      const Number r = NumberOf(session, right);
+      if (r == 0) {
+        ErrorReport(session, msg::kDivisionByZero + std::string(expression));
+        return std::move(left);
+      }
+      return ComputedOperand(session, NumberOf(session, left) / r, expression);
+    }
+    case '^': {
+      const Number l = NumberOf(session, left);
+      return NumberOperand(session, PowerOf(session, l, NumberOf(session, right)));
+    }
+    case '=': case '<': case '>':
+      // Two whole numbers compare as numbers, as their texts would.
+      if (left.IsWhole() && right.IsWhole()) {
+        const long long l = left.WholeNumber();
+        const long long r = right.WholeNumber();
+        if (op == "=") return Operand(Truth(l == r));
+        if (op == "<>") return Operand(Truth(l != r));
+        if (op == "<") return Operand(Truth(l < r));
+        if (op == ">") return Operand(Truth(l > r));
+        if (op == "<=") return Operand(Truth(l <= r));
+        return Operand(Truth(l >= r));
+      }
+      break;
+    default: break;
+  }
+  return Operand(ApplyOperator(session, op, left.Text(), right.Text(), expression));
 }
 
 std::string ApplyOperator(Session& session, std::string_view op, const std::string& left,

@@ -131,6 +131,19 @@ bool IsNumber(std::string_view text, const DecimalMarks& marks) {
   return ParseNumber(copy, marks.separator, ignored);
 }
 
+std::optional<long long> CanonicalWhole(std::string_view text) {
+  const bool negative = !text.empty() && text[0] == '-';
+  const size_t digits = text.size() - (negative ? 1 : 0);
+  if (digits == 0 || digits > 15) return std::nullopt;
+  if (text[negative ? 1 : 0] == '0' && (digits > 1 || negative)) return std::nullopt;
+  long long number = 0;
+  for (size_t k = negative ? 1 : 0; k < text.size(); ++k) {
+    if (!IsDigit(text[k])) return std::nullopt;
+    number = number * 10 + (text[k] - '0');
+  }
+  return negative ? -number : number;
+}
+
 std::string NumberText(Number value, char separator) {
   if (std::isnan(value)) return "NAN";
   if (std::isinf(value)) return value < 0 ? "-INF" : "INF";

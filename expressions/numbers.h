@@ -1,6 +1,7 @@
 // Numbers as text: the one number syntax, the number test and the one number format.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -26,6 +27,11 @@ bool IsNumber(std::string_view text, const DecimalMarks& marks);
 
 // The text ToNumber reads: the first alternative mark replaced by the separator.
 std::string WithSeparator(std::string_view text, const DecimalMarks& marks);
+
+// The number of a text exactly as NumberText writes a whole number below 10^15 (and
+// std::to_string too): an optional "-", then 1 to 15 digits without a leading zero ("0"
+// alone, never "-0"). Such a text reads as its number whatever the decimal marks.
+std::optional<long long> CanonicalWhole(std::string_view text);
 
 // General format, 15 significant digits, the system separator.
 std::string NumberText(Number value, char separator);

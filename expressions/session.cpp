@@ -4,6 +4,7 @@
 #include <chrono>
 
 #include "expressions/data_file.h"
+#include "expressions/expression_plan.h"
 
 namespace tavi {
 
@@ -15,5 +16,13 @@ Session::Session(Host& host_)
           std::chrono::steady_clock::now().time_since_epoch().count())) {}
 
 Session::~Session() = default;
+
+namespace {
+bool cachesForcedOff = false;
+}
+
+void ForceCachesOff(bool off) { cachesForcedOff = off; }
+
+bool CachesOn(const Session& session) { return session.cachesEnabled && !cachesForcedOff; }
 
 }  // namespace tavi

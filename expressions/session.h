@@ -16,6 +16,7 @@
 namespace tavi {
 
 class DataFile;
+class ExpressionPlans;
 class LineCache;
 class Picture;
 
@@ -61,6 +62,15 @@ class Session {
   // What the interpreter learnt from the program text (interpreter/line_cache.h); it
   // forgets it by itself when program.Version() moves.
   std::shared_ptr<LineCache> lineCache;
+  // The scans of expressions, by text (expressions/expression_plan.h).
+  std::unique_ptr<ExpressionPlans> expressionPlans;
 };
+
+// For the whole process: with true every session reads every answer from the text afresh,
+// as with Session::cachesEnabled false (so runs made through tavi-run's entry can be
+// compared with and without caches).
+void ForceCachesOff(bool off);
+// Whether the session may keep what it learnt from texts (lines, expressions).
+bool CachesOn(const Session& session);
 
 }  // namespace tavi

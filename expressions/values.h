@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "expressions/operand.h"
 #include "expressions/session.h"
 
 namespace tavi {
@@ -22,6 +23,8 @@ long long FindVar(Session& session, std::string_view name);
 void SetVar(Session& session, std::string_view name, std::string value);
 // A variable, else a named value, else reports "Нет переменной:" and gives "".
 std::string GetValue(Session& session, std::string_view name);
+// GetValue as an operand: a variable holding a whole number gives its number.
+Operand GetOperand(Session& session, std::string_view name);
 
 // The DIM statement on its operand.
 void Dim(Session& session, const std::string& operand);

@@ -2,11 +2,14 @@
 #include "expressions/variable_table.h"
 
 #include <algorithm>
+#include <optional>
+
+#include "expressions/numbers.h"
 
 namespace tavi {
 namespace {
 constexpr size_t kMaxChangedRows = 256;  // enough for a highlight; more means "many"
-}
+}  // namespace
 
 VariableTable::VariableTable(std::string piValue) {
   rows_.push_back({" \xC8\xCC\xDF ", "\xC7\xCD\xC0\xD7\xC5\xCD\xC8\xC5"});  // " ИМЯ ", "ЗНАЧЕНИЕ"
@@ -41,14 +44,42 @@ size_t VariableTable::Set(const std::string& name, std::string value) {
     }
   }
   const size_t row = found->second;
-  rows_[row].value = std::move(value);
-  MarkChanged(row);
+  SetValue(row, std::move(value));
   return row;
 }
 
 void VariableTable::SetValue(size_t row, std::string value) {
-  rows_[row].value = std::move(value);
+  Row& r = rows_[row];
+  r.value = std::move(value);
+  r.state = WholeState::kUnknown;
+  r.textStale = false;
   MarkChanged(row);
+}
+
+void VariableTable::SetWhole(size_t row, long long number) {
+  Row& r = rows_[row];
+  r.whole = number;
+  r.state = WholeState::kKnown;
+  r.textStale = true;
+  MarkChanged(row);
+}
+
+void VariableTable::Assign(size_t row, Operand value) {
+  if (value.IsWhole()) SetWhole(row, value.WholeNumber());
+  else SetValue(row, std::move(value).TakeText());
+}
+
+bool VariableTable::Whole(size_t row, long long& number) const {
+  const Row& r = rows_[row];
+  if (r.state == WholeState::kUnknown) {
+    r.state = WholeState::kNone;
+    if (const std::optional<long long> whole = CanonicalWhole(r.value)) {
+      r.whole = *whole;
+      r.state = WholeState::kKnown;
+    }
+  }
+  number = r.whole;
+  return r.state == WholeState::kKnown;
 }
 
 void VariableTable::Reserve(size_t count) {
@@ -72,6 +103,7 @@ void VariableTable::Truncate(size_t count) {
   hasBlankRow_ = index_.find(std::string()) != index_.end();
   changed_.clear();
   ++version_;
+  ++cuts_;
 }
 
 std::vector<size_t> VariableTable::TakeChangedRows() {

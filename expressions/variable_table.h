@@ -10,6 +10,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "expressions/operand.h"
+
 namespace tavi {
 
 // FNV-1a: names and labels are short, and this costs less per look-up than the library's
@@ -33,13 +35,30 @@ class VariableTable {
 
   size_t RowCount() const { return rows_.size(); }
   const std::string& Name(size_t row) const { return rows_[row].name; }
-  const std::string& Value(size_t row) const { return rows_[row].value; }
+  const std::string& Value(size_t row) const {
+    const Row& r = rows_[row];
+    if (r.textStale) {
+      r.value = std::to_string(r.whole);
+      r.textStale = false;
+    }
+    return r.value;
+  }
   void SetValue(size_t row, std::string value);
+  // A row's value as a whole number below 10^15, when it is one: set by SetWhole, or a text
+  // written as std::to_string writes such a number (which every reading turns into it).
+  bool Whole(size_t row, long long& number) const;
+  // Sets a whole number below 10^15; its text is made when it is read.
+  void SetWhole(size_t row, long long number);
+  // The operand's number when it carries one, else its text.
+  void Assign(size_t row, Operand value);
   // Room for `count` more rows (DIM knows how many it makes).
   void Reserve(size_t count);
 
   // Cuts the table back to its first `count` rows (never below the header and PI).
   void Truncate(size_t count = kFirstRows);
+  // Raised by every cut. Between two cuts a row keeps its index and a named row its name, so
+  // a row found once may be remembered while this stays the same.
+  uint64_t Cuts() const { return cuts_; }
 
   // Raised on every change; the grid view refreshes when it moves.
   uint64_t Version() const { return version_; }
@@ -47,9 +66,13 @@ class VariableTable {
   std::vector<size_t> TakeChangedRows();
 
  private:
+  enum class WholeState : uint8_t { kUnknown, kNone, kKnown };
   struct Row {
     std::string name;
-    std::string value;
+    mutable std::string value;
+    mutable long long whole = 0;
+    mutable WholeState state = WholeState::kUnknown;
+    mutable bool textStale = false;  // value is to be made from whole
   };
   void MarkChanged(size_t row);
 
@@ -66,6 +89,7 @@ class VariableTable {
   static constexpr size_t kRecentSlots = 256;
   mutable std::array<uint32_t, kRecentSlots> recent_{};  // 0: empty (row 0, the header, is never found)
   uint64_t version_ = 0;
+  uint64_t cuts_ = 0;
   std::vector<size_t> changed_;
 };
 

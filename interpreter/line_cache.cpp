@@ -222,19 +222,15 @@ class LineCache {
 
 namespace {
 
-bool cachesForcedOff = false;
-
 // The session's cache, made to fit the present text; nullptr when caches are off.
 LineCache* CacheFor(Session& session) {
-  if (!session.cachesEnabled || cachesForcedOff) return nullptr;
+  if (!CachesOn(session)) return nullptr;
   if (!session.lineCache) session.lineCache = std::make_shared<LineCache>();
   session.lineCache->Sync(session.program);
   return session.lineCache.get();
 }
 
 }  // namespace
-
-void ForceCachesOff(bool off) { cachesForcedOff = off; }
 
 long long FindPartner(Session& session, Scan scan, long long from) {
   const ProgramText& program = session.program;

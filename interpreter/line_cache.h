@@ -24,11 +24,6 @@ enum class Scan {
   ElseSkip,   // forward: the END that closes the block (ELSE lines are not special)
 };
 
-// For the whole process: with true every session reads every answer from the text afresh,
-// as with Session::cachesEnabled false (so runs made through tavi-run's entry can be
-// compared with and without caches).
-void ForceCachesOff(bool off);
-
 // The partner of line `from` by `scan`, or -1 when the text holds none.
 long long FindPartner(Session& session, Scan scan, long long from);
 

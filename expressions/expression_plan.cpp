@@ -1,0 +1,403 @@
+// ExpressionPlans: the scan made once per text (PlanBuilder), then replayed against the
+// variables each time (PlanRun). The builder walks the text exactly as the scan in
+// evaluator.cpp does, cutting subscripts out and blanking the second character of "<>", "<="
+// and ">=" in its copy, so every report shows the text the scan would show at that moment.
+#include "expressions/expression_plan.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+#include "expressions/diagnostics.h"
+#include "expressions/evaluator.h"
+#include "expressions/functions.h"
+#include "expressions/messages.h"
+#include "expressions/numbers.h"
+#include "expressions/scan_rules.h"
+#include "expressions/text.h"
+#include "expressions/values.h"
+
+namespace tavi {
+
+// Where the operand before an operator, or at the end, comes from.
+struct OperandSource {
+  enum class Kind : uint8_t {
+    kLiteral,  // the literal collected (digits, quoted text), perhaps empty
+    kName,     // a name written out in the text: GetValue of it
+    kWord,     // a name holding a subscript's value, built while the plan runs
+  };
+  Kind kind = Kind::kLiteral;
+  std::string text;  // the literal, or the name as the scan hands it to GetValue
+  std::string key;   // kName: the name as GetValue looks it up in the table
+  bool literalIsWhole = false;
+  long long whole = 0;  // kLiteral: its number when literalIsWhole
+  // kName: the row found last, good while the table has not been cut since.
+  mutable long long row = -1;
+  mutable uint64_t cuts = 0;
+};
+
+struct PlanStep {
+  enum class Kind : uint8_t {
+    kReport,          // a report of the scan: `text` is the whole message
+    kFunction,        // a built-in function is pushed
+    kOperator,        // `operand` is taken, then the binary operator `op` is pushed
+    kMinus,           // `operand` is taken; "-" is a negation when it is empty
+    kWordText,        // `text` is added to the name being built
+    kWordSubscript,   // the subscript's value in brackets is added to it
+    kWordRaise,       // its letters a..z are raised
+    kEnd,             // `operand` is taken as the last operand
+  };
+  Kind kind = Kind::kEnd;
+  OperandSource operand;
+  std::string_view op;
+  const BuiltinFunction* function = nullptr;
+  long long priority = 0;  // kMinus: the bracket level, to which 35 or 10 is added
+  std::string text;
+  std::unique_ptr<ExpressionPlan> subscript;
+};
+
+struct ExpressionPlan {
+  std::vector<PlanStep> steps;
+  std::string finalText;  // the text as the reduction's reports show it
+  size_t operandCount = 1;      // operands at most: pending operators + 1
+};
+
+namespace {
+
+using scan::kMaxPending;
+using scan::kMaxScanReports;
+
+class PlanBuilder {
+ public:
+  explicit PlanBuilder(std::string_view input) : text_(Trim(input)), plan_(std::make_unique<ExpressionPlan>()) {}
+
+  std::unique_ptr<ExpressionPlan> Build() {
+    for (size_t i = 0; i < text_.size(); ++i) {
+      const char c = text_[i];
+      if (inQuotes_ && c != '"') {
+        literal_ += c;
+      } else if (c == '"') {
+        inQuotes_ = !inQuotes_;
+      } else if (c == ' ' || c == '(') {
+        if (dynamic_) {
+          FlushWord();
+          Emit(PlanStep::Kind::kWordRaise);
+        } else {
+          scan::RaiseLatin(word_);
+          // A name with a subscript never names a function: no function name holds "[".
+          if (const BuiltinFunction* function = scan::FunctionNamed(word_)) {
+            PlanStep& step = Emit(PlanStep::Kind::kFunction);
+            step.function = function;
+            step.priority = base_ + function->priority;
+            Pushed();
+            word_.clear();
+          }
+        }
+        if (c == '(') base_ += 100;
+      } else if (c == ')') {
+        base_ -= 100;
+        if (base_ < 0) Report(msg::kExtraBracket);
+      } else if ((c >= '0' && c <= '9') || c == ',' || c == '.') {
+        (WordEmpty() ? literal_ : word_) += c;
+      } else if (c == '-') {
+        OperandSource operand = TakeOperand();
+        PlanStep& step = Emit(PlanStep::Kind::kMinus);
+        step.operand = std::move(operand);
+        step.op = "-";
+        step.priority = base_;
+        Pushed();
+        ClearOperand();
+      } else if (c == '[') {
+        Subscript(i);
+      } else if (scan::IsOperatorChar(c)) {
+        OperandSource operand = TakeOperand();
+        const std::string_view op = scan::OperatorAt(text_, i);
+        if (op.size() == 2) text_[i + 1] = ' ';
+        PlanStep& step = Emit(PlanStep::Kind::kOperator);
+        step.operand = std::move(operand);
+        step.op = op;
+        step.priority = base_ + scan::OperatorNumber(c);
+        Pushed();
+        ClearOperand();
+      } else if (!literal_.empty()) {
+        Report(msg::kBadFormula);
+      } else {
+        word_ += c;
+      }
+    }
+    OperandSource operand = TakeOperand();
+    Emit(PlanStep::Kind::kEnd).operand = std::move(operand);
+    plan_->finalText = text_;
+    plan_->operandCount = static_cast<size_t>(mostPending_) + 1;
+    return std::move(plan_);
+  }
+
+ private:
+  PlanStep& Emit(PlanStep::Kind kind) {
+    plan_->steps.emplace_back();
+    plan_->steps.back().kind = kind;
+    return plan_->steps.back();
+  }
+
+  void Report(const std::string& message) { Emit(PlanStep::Kind::kReport).text = message + text_; }
+
+  // A push of an operator or function, counted as the scan counts it; past the 40th the
+  // last one is replaced and the scan reports.
+  void Pushed() {
+    if (pending_ == kMaxPending) Report(msg::kTooComplex);
+    else ++pending_;
+    mostPending_ = std::max(mostPending_, pending_);
+  }
+
+  bool WordEmpty() const { return !dynamic_ && word_.empty(); }
+
+  // The static tail of a name being built goes into the plan.
+  void FlushWord() {
+    if (word_.empty()) return;
+    Emit(PlanStep::Kind::kWordText).text = word_;
+    word_.clear();
+  }
+
+  OperandSource TakeOperand() {
+    OperandSource source;
+    if (dynamic_) {
+      FlushWord();
+      source.kind = OperandSource::Kind::kWord;
+    } else if (!word_.empty()) {
+      source.kind = OperandSource::Kind::kName;
+      source.text = word_;
+      source.key = IsTableName(word_) ? word_ : UpperCase(Trim(word_));
+    } else {
+      source.kind = OperandSource::Kind::kLiteral;
+      source.text = literal_;
+      if (const std::optional<long long> whole = CanonicalWhole(literal_)) {
+        source.literalIsWhole = true;
+        source.whole = *whole;
+      }
+    }
+    return source;
+  }
+
+  void ClearOperand() {
+    word_.clear();
+    dynamic_ = false;
+    literal_.clear();
+  }
+
+  // "[" at position i: as the scan, the subscript up to the first "]" within 255 characters
+  // goes into the name (evaluated when the plan runs) and is cut out of the text, keeping at
+  // most 255 characters after it.
+  void Subscript(size_t i) {
+    const size_t close = std::string_view(text_).substr(i + 1, 255).find(']');
+    if (close == std::string_view::npos) {
+      Report(msg::kUnclosedSubscript);
+      word_ += "[]";
+      return;
+    }
+    std::unique_ptr<ExpressionPlan> inner = PlanBuilder(std::string_view(text_).substr(i + 1, close)).Build();
+    FlushWord();
+    Emit(PlanStep::Kind::kWordSubscript).subscript = std::move(inner);
+    dynamic_ = true;
+    text_.erase(i + 1, close + 1);
+    if (text_.size() > i + 1 + 255) text_.resize(i + 1 + 255);
+  }
+
+  std::string text_;
+  std::unique_ptr<ExpressionPlan> plan_;
+  std::string literal_;
+  std::string word_;      // the name being built; with dynamic_, only its part not yet in the plan
+  bool dynamic_ = false;  // the name holds a subscript's value, so it is built while the plan runs
+  bool inQuotes_ = false;
+  long long base_ = 0;  // 100 per open bracket
+  int pending_ = 0;
+  int mostPending_ = 0;
+};
+
+// A variable's row as an operand: its whole number when it holds one.
+Operand RowOperand(const VariableTable& vars, size_t row) {
+  long long whole = 0;
+  if (vars.Whole(row, whole)) return Operand::Whole(whole);
+  return Operand(vars.Value(row));
+}
+
+// GetValue of a name written out in the text, its row remembered between passes.
+Operand LookUp(Session& session, const OperandSource& source) {
+  VariableTable& vars = session.vars;
+  if (source.row >= 0 && source.cuts == vars.Cuts()) return RowOperand(vars, static_cast<size_t>(source.row));
+  // An empty key could find a row left without a name, which a new name may take over.
+  if (!source.key.empty())
+    if (const long long row = vars.Find(source.key); row >= 0) {
+      source.row = row;
+      source.cuts = vars.Cuts();
+      return RowOperand(vars, static_cast<size_t>(row));
+    }
+  return Operand(GetValue(session, source.text));
+}
+
+// One pass of a plan: the operands and pending operators of the scan, then the reduction.
+class PlanRun {
+ public:
+  // Runs `plan` once; a plan of one name or literal goes without a PlanRun.
+  static Operand RunPlan(Session& session, const ExpressionPlan& plan);
+
+  PlanRun(Session& session, const ExpressionPlan& plan) : session_(session), plan_(plan) {
+    if (plan.operandCount > kInlineSlots) {
+      heapSlots_ = std::make_unique<Operand[]>(plan.operandCount);
+      slots_ = heapSlots_.get();
+    }
+  }
+
+  Operand Run() {
+    for (const PlanStep& step : plan_.steps) {
+      switch (step.kind) {
+        case PlanStep::Kind::kReport:
+          Report(step.text);
+          break;
+        case PlanStep::Kind::kFunction:
+          slots_[count_] = Operand();
+          Push(Pending{&step, step.priority});
+          break;
+        case PlanStep::Kind::kOperator:
+          slots_[count_] = Take(step.operand);
+          Push(Pending{&step, step.priority});
+          break;
+        case PlanStep::Kind::kMinus: {
+          Operand value = Take(step.operand);
+          const bool negation = value.Empty();
+          slots_[count_] = negation ? Operand::Whole(0) : std::move(value);
+          Push(Pending{&step, step.priority + (negation ? 35 : 10)});
+          break;
+        }
+        case PlanStep::Kind::kWordText:
+          word_ += step.text;
+          break;
+        case PlanStep::Kind::kWordSubscript: {
+          const Operand value = RunPlan(session_, *step.subscript);
+          word_ += '[';
+          word_ += value.Text();
+          word_ += ']';
+          break;
+        }
+        case PlanStep::Kind::kWordRaise:
+          scan::RaiseLatin(word_);
+          break;
+        case PlanStep::Kind::kEnd:
+          slots_[count_] = Take(step.operand);
+          break;
+      }
+    }
+    Reduce();
+    return std::move(slots_[0]);
+  }
+
+ private:
+  // Left uninitialised until pushed: a pass must not pay for 41 of them.
+  struct Pending {
+    const PlanStep* step;  // its function, or its operator
+    long long priority;
+  };
+  static constexpr size_t kInlineSlots = 4;
+
+  void Report(const std::string& text) {
+    if (reports_ < kMaxScanReports) ErrorReport(session_, text);
+    else session_.host.SetRunDown(false);
+    ++reports_;
+  }
+
+  void Push(Pending pending) {
+    if (count_ < static_cast<size_t>(kMaxPending)) ++count_;
+    pending_[count_] = pending;
+    slots_[count_] = Operand();
+  }
+
+  Operand Take(const OperandSource& source) {
+    switch (source.kind) {
+      case OperandSource::Kind::kLiteral:
+        return source.literalIsWhole ? Operand::Whole(source.whole) : Operand(source.text);
+      case OperandSource::Kind::kName:
+        return LookUp(session_, source);
+      case OperandSource::Kind::kWord: {
+        Operand value = GetOperand(session_, word_);
+        word_.clear();
+        return value;
+      }
+    }
+    return Operand();
+  }
+
+  void Reduce() {
+    while (count_ > 0) {
+      size_t at = 1;
+      for (size_t j = 2; j <= count_; ++j)
+        if (pending_[j].priority > pending_[at].priority) at = j;
+      const PlanStep& op = *pending_[at].step;
+      slots_[at - 1] = op.function ? Operand(op.function->apply(session_, slots_[at].Text()))
+                                   : ApplyOperands(session_, op.op, slots_[at - 1], slots_[at], plan_.finalText);
+      for (size_t j = at; j < count_; ++j) {
+        slots_[j] = std::move(slots_[j + 1]);
+        pending_[j] = pending_[j + 1];
+      }
+      --count_;
+    }
+  }
+
+  Session& session_;
+  const ExpressionPlan& plan_;
+  std::string word_;
+  Operand inlineSlots_[kInlineSlots];
+  std::unique_ptr<Operand[]> heapSlots_;
+  Operand* slots_ = inlineSlots_;
+  Pending pending_[kMaxPending + 1];
+  size_t count_ = 0;
+  int reports_ = 0;
+};
+
+Operand PlanRun::RunPlan(Session& session, const ExpressionPlan& plan) {
+  // A lone name or literal, the most common plan (a subscript, a value assigned), needs no
+  // slots.
+  if (plan.steps.size() == 1 && plan.steps[0].operand.kind != OperandSource::Kind::kWord) {
+    const OperandSource& source = plan.steps[0].operand;
+    if (source.kind == OperandSource::Kind::kName) return LookUp(session, source);
+    return source.literalIsWhole ? Operand::Whole(source.whole) : Operand(source.text);
+  }
+  return PlanRun(session, plan).Run();
+}
+
+// Texts longer than this are scanned afresh each time rather than remembered.
+constexpr size_t kLongestPlanned = 4096;
+// Past this many plans the session forgets them all and starts again (a program that makes
+// new texts without end, through EDIT for instance, must not fill the memory).
+constexpr size_t kMostPlans = 20000;
+
+}  // namespace
+
+ExpressionPlans::ExpressionPlans() = default;
+ExpressionPlans::~ExpressionPlans() = default;
+
+const ExpressionPlan& ExpressionPlans::For(std::string_view text) {
+  if (const auto found = plans_.find(text); found != plans_.end()) return *found->second;
+  if (plans_.size() >= kMostPlans && running_ == 0) plans_.clear();
+  auto plan = PlanBuilder(text).Build();
+  const ExpressionPlan& made = *plan;
+  plans_.emplace(std::string(text), std::move(plan));
+  return made;
+}
+
+Operand ExpressionPlans::Evaluate(Session& session, std::string_view text) {
+  const ExpressionPlan& plan = For(text);
+  // While a plan runs (a function or a key press may evaluate again) no plan is forgotten.
+  struct Running {
+    int& count;
+    explicit Running(int& c) : count(c) { ++count; }
+    ~Running() { --count; }
+  } running(running_);
+  return PlanRun::RunPlan(session, plan);
+}
+
+Operand EvaluateByPlan(Session& session, std::string_view text) {
+  if (text.size() > kLongestPlanned) return Operand(ScanEvaluate(session, text));
+  if (!session.expressionPlans) session.expressionPlans = std::make_unique<ExpressionPlans>();
+  return session.expressionPlans->Evaluate(session, text);
+}
+
+}  // namespace tavi

@@ -1,0 +1,47 @@
+// The scan of an expression, remembered: what the scan learns from the text alone (operands,
+// operators with their priorities, names, literals, function calls, subscripts to evaluate,
+// the reports it makes and the text they show) is kept per text, so a loop scans each of its
+// expressions once. Everything that depends on values (names looked up, subscripts
+// evaluated, INKEY pumping, the reports of the reduction) still happens each time, in the
+// order the scan would make it.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "expressions/operand.h"
+#include "expressions/session.h"
+#include "expressions/variable_table.h"
+
+namespace tavi {
+
+struct ExpressionPlan;
+
+// The plans of one session, by expression text.
+class ExpressionPlans {
+ public:
+  ExpressionPlans();
+  ~ExpressionPlans();
+  ExpressionPlans(const ExpressionPlans&) = delete;
+  ExpressionPlans& operator=(const ExpressionPlans&) = delete;
+
+  // Evaluate `text` by its plan, made on first use.
+  Operand Evaluate(Session& session, std::string_view text);
+
+ private:
+  const ExpressionPlan& For(std::string_view text);
+
+  struct TextHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view text) const { return ShortTextHash(text); }
+  };
+  std::unordered_map<std::string, std::unique_ptr<ExpressionPlan>, TextHash, std::equal_to<>> plans_;
+  int running_ = 0;  // plans being run: none is forgotten meanwhile
+};
+
+// Evaluate through the session's plans.
+Operand EvaluateByPlan(Session& session, std::string_view text);
+
+}  // namespace tavi

@@ -1,0 +1,50 @@
+// A value on its way through an expression: its text, or a whole number whose text is made
+// only when someone reads it. A whole number below 10^15 is written by NumberText exactly as
+// std::to_string writes it, and every reading of that text gives the number back, so carrying
+// the number instead of the text changes nothing anyone can see.
+#pragma once
+
+#include <string>
+#include <utility>
+
+namespace tavi {
+
+class Operand {
+ public:
+  // Below this magnitude a whole number's text is its own 15-digit rounding.
+  static constexpr long long kWholeLimit = 1'000'000'000'000'000LL;
+
+  Operand() = default;
+  explicit Operand(std::string text) : text_(std::move(text)) {}
+  static Operand Whole(long long number) {
+    Operand value;
+    value.whole_ = number;
+    value.isWhole_ = true;
+    value.textStale_ = true;
+    return value;
+  }
+
+  bool IsWhole() const { return isWhole_; }
+  long long WholeNumber() const { return whole_; }
+
+  const std::string& Text() const {
+    if (textStale_) {
+      text_ = std::to_string(whole_);
+      textStale_ = false;
+    }
+    return text_;
+  }
+  std::string TakeText() && {
+    Text();
+    return std::move(text_);
+  }
+  bool Empty() const { return !isWhole_ && text_.empty(); }
+
+ private:
+  mutable std::string text_;
+  long long whole_ = 0;
+  bool isWhole_ = false;
+  mutable bool textStale_ = false;
+};
+
+}  // namespace tavi

@@ -1,0 +1,178 @@
+// The remembered scan of expressions against the scan that reads the text each time: random
+// expressions made of every kind of piece the scan knows (names, subscripts, literals,
+// operators, functions, brackets, stray characters) must give the same value and the same
+// reports, in the same order, on the first pass and on later ones. Also: remembered rows
+// after the table is cut back, and whole numbers carried as numbers near their limit.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "expressions/evaluator.h"
+#include "expressions/numbers.h"
+#include "expressions/variable_table.h"
+#include "tests/unit/expression_support.h"
+
+namespace tavi {
+namespace {
+
+using test::ExpressionSession;
+
+// Pieces in UTF-8. No clock or random values: the two sessions must see the same world.
+const std::vector<std::string> kPieces = {
+    "X", "Y", "x", "xy", "E", "N", "M", "S", "T", "D", "A", "A1", "ZZ", "Ф", "TRUE", "FALSE", "VER", "INKEY",
+    "0", "1", "2", "12", "007", "3.5", "1,5", ".5", "999999999999999", "100000000000000", "1E3", "E5",
+    "\"ab\"", "\"\"", "\"5\"", "\"a b\"", "\"",
+    "+", "-", "*", "/", "^", ":", ";", "@", "#", "~", "&", "?", "=", "<", ">", "<>", "<=", ">=",
+    "(", ")", " ", " ", "[", "]", "A[", "A[1]", "A[I]", "A[I+1]", "B[X:Y]",
+    "SIN", "INT", "LEN", "MID", "NOT", "CHR", "ORD", "ABS", "LEFT", "sin", "int(",
+    "$", "!", "\t",
+};
+
+void Prepare(ExpressionSession& t) {
+  t.Set("X", "5");
+  t.Set("Y", "-7");
+  t.Set("XY", "abc");
+  t.Set("E", "");  // empty: a "-" after it is a negation
+  t.Set("N", "999999999999999");
+  t.Set("M", "-999999999999999");
+  t.Set("S", "2.5");
+  t.Set("T", " 12 ");
+  t.Set("D", "1E4000");
+  t.Set("A", "abc");
+  t.Set("A1", "q");
+  t.Set("I", "1");
+  t.Set("A[1]", "10");
+  t.Set("A[2]", "0");
+  t.Set("A[6]", "-0");
+  t.Set("B[5:-7]", "x");
+  t.Set("Ф", "3");
+}
+
+std::string RandomExpression(std::mt19937& random) {
+  std::uniform_int_distribution<size_t> length(1, 14);
+  std::uniform_int_distribution<size_t> piece(0, kPieces.size() - 1);
+  std::string text;
+  for (size_t k = length(random); k > 0; --k) text += kPieces[piece(random)];
+  return text;
+}
+
+struct Outcome {
+  std::string value;
+  std::vector<std::string> reports;
+  bool operator==(const Outcome&) const = default;
+};
+
+Outcome EvaluateIn(ExpressionSession& t, const std::string& expression) {
+  Outcome outcome;
+  outcome.value = t.Eval(expression);
+  outcome.reports = t.Reports();
+  return outcome;
+}
+
+void CompareOnRandomExpressions(char separator, unsigned seed) {
+  ExpressionSession remembered(separator);
+  ExpressionSession scanned(separator);
+  scanned.session.cachesEnabled = false;
+  Prepare(remembered);
+  Prepare(scanned);
+  std::mt19937 random(seed);
+  for (int k = 0; k < 6000; ++k) {
+    const std::string expression = RandomExpression(random);
+    SCOPED_TRACE(expression);
+    // The first pass makes the plan, the second replays it with the rows it remembered.
+    for (int pass = 0; pass < 2; ++pass) {
+      const Outcome expected = EvaluateIn(scanned, expression);
+      const Outcome got = EvaluateIn(remembered, expression);
+      ASSERT_EQ(got.value, expected.value) << "pass " << pass;
+      ASSERT_EQ(got.reports, expected.reports) << "pass " << pass;
+    }
+  }
+}
+
+TEST(ExpressionPlan, RandomExpressionsAsTheScanGivesThem) { CompareOnRandomExpressions('.', 20261215); }
+
+TEST(ExpressionPlan, RandomExpressionsWithCommaSeparator) { CompareOnRandomExpressions(',', 7); }
+
+TEST(ExpressionPlan, RememberedRowsFollowTheTable) {
+  ExpressionSession t;
+  t.Set("Q", "1");
+  t.Set("R", "2");
+  EXPECT_EQ(t.Eval("Q*10+R"), "12");
+  // Cut back and made anew in the other order: the rows the plan remembered now hold other names.
+  t.session.vars.Truncate();
+  t.Set("R", "3");
+  t.Set("Q", "4");
+  EXPECT_EQ(t.Eval("Q*10+R"), "43");
+  // A name missing on the first pass is found once it exists.
+  EXPECT_EQ(t.Eval("W+1"), "1");
+  EXPECT_EQ(t.Reports(), (std::vector<std::string>{"Нет переменной:W", "Это не число:"}));
+  t.Set("W", "5");
+  EXPECT_EQ(t.Eval("W+1"), "6");
+  EXPECT_TRUE(t.Reports().empty());
+  // A value changed in place is read afresh.
+  t.session.vars.SetValue(static_cast<size_t>(t.session.vars.Find("W")), "2.5");
+  EXPECT_EQ(t.Eval("W+1"), "3.5");
+}
+
+TEST(ExpressionPlan, WholeNumbersCarriedUpToTheirLimit) {
+  ExpressionSession t;
+  t.Check({
+      {"999999999999999+1", "1E15"},
+      {"999999999999999+0", "999999999999999"},
+      {"-999999999999999-1", "-1E15"},
+      {"0*-1", "0"},
+      {"(0*-1)=0", "TRUE"},
+      {"7/2", "3.5"},
+      {"6/2*3", "9"},
+      {"2^10+1", "1025"},
+      {"10-3=7", "TRUE"},
+      {"10-3<7", "FALSE"},
+      {"10-3>=7", "TRUE"},
+      {"10-3<>\"7\"", "FALSE"},
+      {"(1+1);(2+2)", "24"},
+      {"LEN(10*10)", "3"},
+  });
+}
+
+TEST(VariableTable, WholeNumbersAndTheirTexts) {
+  VariableTable vars("3.14");
+  const size_t row = vars.Set("V", "0");
+  struct Text {
+    const char* text;
+    bool whole;
+    long long number;
+  };
+  for (const Text& c : std::vector<Text>{{"0", true, 0},
+                                         {"-12", true, -12},
+                                         {"999999999999999", true, 999999999999999},
+                                         {"1000000000000000", false, 0},
+                                         {"-0", false, 0},
+                                         {"007", false, 0},
+                                         {" 5", false, 0},
+                                         {"5 ", false, 0},
+                                         {"+5", false, 0},
+                                         {"1.0", false, 0},
+                                         {"", false, 0},
+                                         {"-", false, 0}}) {
+    SCOPED_TRACE(c.text);
+    vars.SetValue(row, c.text);
+    long long number = 0;
+    EXPECT_EQ(vars.Whole(row, number), c.whole);
+    if (c.whole) {
+      EXPECT_EQ(number, c.number);
+    }
+    EXPECT_EQ(vars.Value(row), c.text);
+  }
+  const uint64_t version = vars.Version();
+  vars.SetWhole(row, -42);
+  EXPECT_GT(vars.Version(), version);
+  EXPECT_EQ(vars.Value(row), "-42");
+  vars.SetValue(row, "x");
+  long long number = 0;
+  EXPECT_FALSE(vars.Whole(row, number));
+}
+
+}  // namespace
+}  // namespace tavi
