@@ -1,23 +1,39 @@
-// The system line printer: lines gathered in memory, laid out top to bottom on pages of the
-// printer in a fixed-pitch font, a long line wrapped, a tab advancing to the next eighth
-// column.
+// The system line printer: lines gathered in memory and, when the job ends, printed by the
+// printer module (host/printer_module.h), which is loaded on the first OPEN PRINTER.
 #include "host/line_printer.h"
 
-#include <QFontDatabase>
-#include <QPainter>
+#include <QCoreApplication>
+#include <QLibrary>
 #include <vector>
 
 #include "host/codepage.h"
-#include "host/printing.h"
+#include "host/printer_module.h"
 
 namespace tavi {
 namespace {
 
-constexpr int kPointSize = 10;
+using OpenPrintJobFunction = PrintJob* (*)(const QString&);
+
+// The module's entry, loaded once: from beside the executable (an installed copy), else
+// where the build put it. nullptr when neither loads.
+OpenPrintJobFunction PrintJobOpener() {
+  static const OpenPrintJobFunction opener = []() -> OpenPrintJobFunction {
+    QStringList places;
+    if (QCoreApplication::instance() != nullptr)
+      places << QCoreApplication::applicationDirPath() + QStringLiteral("/" TAVI_PRINTER_MODULE);
+    places << QStringLiteral(TAVI_PRINTER_MODULE_PATH);
+    for (const QString& place : places) {
+      QLibrary module(place);  // stays loaded: QLibrary unloads only when asked
+      if (auto open = reinterpret_cast<OpenPrintJobFunction>(module.resolve(kOpenPrintJobSymbol))) return open;
+    }
+    return nullptr;
+  }();
+  return opener;
+}
 
 class SystemLinePrinter : public LinePrinter {
  public:
-  explicit SystemLinePrinter(std::unique_ptr<QPrinter> printer) : printer_(std::move(printer)) {}
+  explicit SystemLinePrinter(std::unique_ptr<PrintJob> job) : job_(std::move(job)) {}
   ~SystemLinePrinter() override {
     if (!ended_) EndJob();
   }
@@ -32,28 +48,11 @@ class SystemLinePrinter : public LinePrinter {
     if (ended_) return false;
     ended_ = true;
     if (lines_.empty()) return true;  // nothing written: no blank page
-    QPainter painter;
-    if (!painter.begin(printer_.get())) return false;
-    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    font.setPointSize(kPointSize);
-    painter.setFont(font);
-    const QRect page = painter.viewport();
-    int y = 0;
-    for (const QString& line : lines_) {
-      const QRect bounds = painter.boundingRect(QRect(0, 0, page.width(), page.height()),
-                                                Qt::TextWrapAnywhere, line.isEmpty() ? QStringLiteral(" ") : line);
-      if (y > 0 && y + bounds.height() > page.height()) {
-        if (!printer_->newPage()) return false;
-        y = 0;
-      }
-      painter.drawText(QRect(0, y, page.width(), bounds.height()), Qt::TextWrapAnywhere, line);
-      y += bounds.height();
-    }
-    return painter.end();
+    return job_->Print(lines_);
   }
 
  private:
-  std::unique_ptr<QPrinter> printer_;
+  std::unique_ptr<PrintJob> job_;
   std::vector<QString> lines_;
   bool ended_ = false;
 };
@@ -74,9 +73,11 @@ QString ExpandTabs(const QString& line) {
 }
 
 std::unique_ptr<LinePrinter> OpenSystemLinePrinter() {
-  std::unique_ptr<QPrinter> printer = OpenPrinter(Utf8ToCp1251("ТАВИ"));
-  if (!printer) return nullptr;
-  return std::make_unique<SystemLinePrinter>(std::move(printer));
+  const OpenPrintJobFunction open = PrintJobOpener();
+  if (open == nullptr) return nullptr;
+  std::unique_ptr<PrintJob> job(open(QString::fromUtf8("ТАВИ")));
+  if (!job) return nullptr;
+  return std::make_unique<SystemLinePrinter>(std::move(job));
 }
 
 }  // namespace tavi

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "host/host.h"
-#include "host/image_canvas.h"
 #include "host/window_layout.h"
+#include "tools/tavi-run/headless_canvas.h"
 
 namespace tavi {
 
@@ -81,7 +81,11 @@ class HeadlessHost : public Host {
 
   // Caption without an event (loading the project names the window).
   void NameWindow(const std::string& caption) { caption_ = caption; }
-  ImageCanvas& Image() { return canvas_; }
+  // The surface with its bitmap as the run left it (a reset still owed is painted first).
+  ImageCanvas& Image() {
+    canvas_.Settle();
+    return canvas_;
+  }
   const std::vector<std::string>& Events() const { return events_; }
 
   // --sandbox: every file the program touches must lie inside `directory` (which exists).
@@ -111,7 +115,7 @@ class HeadlessHost : public Host {
   std::deque<std::string> answers_;
   std::vector<std::string> events_;
   std::vector<PlainLine> plain_;
-  ImageCanvas canvas_;
+  HeadlessCanvas canvas_;
   std::string caption_;
   bool run_ = false;
   bool closed_ = false;

@@ -1,5 +1,6 @@
 // tavi-run: runs a ТАВИ program without a window.
 #include <QGuiApplication>
+#include <cstdio>
 #include <cstdlib>
 #include <iostream>
 
@@ -19,5 +20,11 @@ int main(int argc, char** argv) {
   if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   QGuiApplication app(argc, argv);
   std::vector<std::string> args(argv + 1, argv + argc);
-  return tavi::RunTaviRun(args, std::cout, std::cerr);
+  const int status = tavi::RunTaviRun(args, std::cout, std::cerr);
+  // The run has closed its files and the transcript is written: the process ends here, without
+  // the toolkit's teardown, which would read the whole font configuration only to free it.
+  std::cout.flush();
+  std::cerr.flush();
+  std::fflush(nullptr);
+  std::_Exit(status);
 }
