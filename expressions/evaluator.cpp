@@ -45,19 +45,6 @@ std::optional<Number> AsNumber(Session& session, const std::string& text) {
 
 const char* Truth(bool value) { return value ? "TRUE" : "FALSE"; }
 
-// A number as NumberText writes it, carried as a whole number when its text is one.
-Operand NumberOperand(Session& session, Number value) {
-  if (value == std::trunc(value) && std::fabs(value) < static_cast<Number>(Operand::kWholeLimit))
-    return Operand::Whole(static_cast<long long>(value));  // -0 too: its text is "0"
-  return Operand(NumberText(session, value));
-}
-
-// What ToNumber reads from the operand's text, with the same report on failure.
-Number NumberOf(Session& session, const Operand& operand) {
-  if (operand.IsWhole()) return static_cast<Number>(operand.WholeNumber());
-  return ToNumber(session, operand.Text());
-}
-
 // Computed as an operand.
 Operand ComputedOperand(Session& session, Number value, std::string_view expression) {
   if (!std::isfinite(value)) {
@@ -271,28 +258,28 @@ Operand ApplyOperands(Session& session, std::string_view op, Operand& left, Oper
   // The same steps as ApplyOperator on the texts, in the same order, with the same reports.
   switch (op[0]) {
     case '+': {
-      const Number l = NumberOf(session, left);
-      return ComputedOperand(session, l + NumberOf(session, right), expression);
+      const Number l = ToNumber(session, left);
+      return ComputedOperand(session, l + ToNumber(session, right), expression);
     }
     case '-': {
-      const Number l = NumberOf(session, left);
-      return ComputedOperand(session, l - NumberOf(session, right), expression);
+      const Number l = ToNumber(session, left);
+      return ComputedOperand(session, l - ToNumber(session, right), expression);
     }
     case '*': {
-      const Number l = NumberOf(session, left);
-      return ComputedOperand(session, l * NumberOf(session, right), expression);
+      const Number l = ToNumber(session, left);
+      return ComputedOperand(session, l * ToNumber(session, right), expression);
     }
     case '/': {
-      const Number r = NumberOf(session, right);
+      const Number r = ToNumber(session, right);
       if (r == 0) {
         ErrorReport(session, msg::kDivisionByZero + std::string(expression));
         return std::move(left);
       }
-      return ComputedOperand(session, NumberOf(session, left) / r, expression);
+      return ComputedOperand(session, ToNumber(session, left) / r, expression);
     }
     case '^': {
-      const Number l = NumberOf(session, left);
-      return NumberOperand(session, PowerOf(session, l, NumberOf(session, right)));
+      const Number l = ToNumber(session, left);
+      return NumberOperand(session, PowerOf(session, l, ToNumber(session, right)));
     }
     case '=': case '<': case '>':
       // Two whole numbers compare as numbers, as their texts would.

@@ -5,7 +5,9 @@
 #include "expressions/expression_plan.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "expressions/diagnostics.h"
@@ -56,16 +58,114 @@ struct PlanStep {
   std::unique_ptr<ExpressionPlan> subscript;
 };
 
+// The short way of a plan made only of variables, whole literals, + - * /, INT, ABS and at
+// most one comparison at the end: when every variable holds a whole number, the operands are
+// numbers and each step's result is carried as the number its text would read back as.
+// Nothing it does can be seen (no report, no event), so when any operand or step leaves the
+// way (a text, a named value, a division by 0) the plan simply runs in full from the start.
+struct NumericPlan {
+  enum class Op : uint8_t { kAdd, kSubtract, kMultiply, kDivide, kInt, kAbs, kEqual, kNotEqual, kLess, kGreater,
+                            kLessEqual, kGreaterEqual };
+  struct Reduction {
+    size_t at;  // as in the scan's reduction: slot at - 1 receives the result
+    Op op;
+  };
+  std::vector<const OperandSource*> operands;  // nullptr: a zero (a negation's, or a function's own)
+  std::vector<Reduction> reductions;        // at least one
+};
+
 struct ExpressionPlan {
   std::vector<PlanStep> steps;
-  std::string finalText;  // the text as the reduction's reports show it
-  size_t operandCount = 1;      // operands at most: pending operators + 1
+  std::string finalText;    // the text as the reduction's reports show it
+  size_t operandCount = 1;  // operands at most: pending operators + 1
+  std::optional<NumericPlan> numeric;
 };
 
 namespace {
 
 using scan::kMaxPending;
 using scan::kMaxScanReports;
+
+bool IsNumericSource(const OperandSource& source) {
+  return source.kind == OperandSource::Kind::kName || source.literalIsWhole;
+}
+
+std::optional<NumericPlan::Op> NumericOperator(std::string_view op) {
+  using Op = NumericPlan::Op;
+  if (op == "+") return Op::kAdd;
+  if (op == "-") return Op::kSubtract;
+  if (op == "*") return Op::kMultiply;
+  if (op == "/") return Op::kDivide;
+  if (op == "=") return Op::kEqual;
+  if (op == "<>") return Op::kNotEqual;
+  if (op == "<") return Op::kLess;
+  if (op == ">") return Op::kGreater;
+  if (op == "<=") return Op::kLessEqual;
+  if (op == ">=") return Op::kGreaterEqual;
+  return std::nullopt;
+}
+
+bool IsComparison(NumericPlan::Op op) { return op >= NumericPlan::Op::kEqual; }
+
+// The numeric short way of a plan's steps, when they have that shape. The pushes and the
+// reduction order are worked out here as the run would make them with every variable
+// holding a number (so no "-" after a variable is a negation).
+std::optional<NumericPlan> MakeNumericPlan(const std::vector<PlanStep>& steps) {
+  NumericPlan numeric;
+  struct Pushed {
+    NumericPlan::Op op;
+    long long priority;
+  };
+  std::vector<Pushed> pending(1, Pushed{NumericPlan::Op::kAdd, 0});  // entry 0 unused, as in the run
+  numeric.operands.push_back(nullptr);
+  const auto push = [&](NumericPlan::Op op, long long priority) {
+    pending.push_back({op, priority});
+    numeric.operands.push_back(nullptr);
+  };
+  for (const PlanStep& step : steps) {
+    switch (step.kind) {
+      case PlanStep::Kind::kFunction:
+        if (step.function->name == "INT") push(NumericPlan::Op::kInt, step.priority);
+        else if (step.function->name == "ABS") push(NumericPlan::Op::kAbs, step.priority);
+        else return std::nullopt;
+        break;
+      case PlanStep::Kind::kOperator: {
+        const std::optional<NumericPlan::Op> op = NumericOperator(step.op);
+        if (!op || !IsNumericSource(step.operand)) return std::nullopt;
+        numeric.operands.back() = &step.operand;
+        push(*op, step.priority);
+        break;
+      }
+      case PlanStep::Kind::kMinus:
+        if (step.operand.kind == OperandSource::Kind::kLiteral && step.operand.text.empty()) {
+          push(NumericPlan::Op::kSubtract, step.priority + 35);  // a negation: 0 - x
+        } else {
+          if (!IsNumericSource(step.operand)) return std::nullopt;
+          numeric.operands.back() = &step.operand;
+          push(NumericPlan::Op::kSubtract, step.priority + 10);
+        }
+        break;
+      case PlanStep::Kind::kEnd:
+        if (!IsNumericSource(step.operand)) return std::nullopt;
+        numeric.operands.back() = &step.operand;
+        break;
+      default:
+        return std::nullopt;  // reports and names built from subscripts
+    }
+  }
+  if (pending.size() == 1) return std::nullopt;
+  while (pending.size() > 1) {
+    size_t at = 1;
+    for (size_t j = 2; j < pending.size(); ++j)
+      if (pending[j].priority > pending[at].priority) at = j;
+    numeric.reductions.push_back({at, pending[at].op});
+    pending.erase(pending.begin() + static_cast<std::ptrdiff_t>(at));
+  }
+  // A comparison gives TRUE or FALSE, which no further step could read as a number.
+  for (size_t k = 0; k + 1 < numeric.reductions.size(); ++k)
+    if (IsComparison(numeric.reductions[k].op)) return std::nullopt;
+  return numeric;
+}
 
 class PlanBuilder {
  public:
@@ -129,6 +229,7 @@ class PlanBuilder {
     Emit(PlanStep::Kind::kEnd).operand = std::move(operand);
     plan_->finalText = text_;
     plan_->operandCount = static_cast<size_t>(mostPending_) + 1;
+    plan_->numeric = MakeNumericPlan(plan_->steps);
     return std::move(plan_);
   }
 
@@ -213,24 +314,86 @@ class PlanBuilder {
   int mostPending_ = 0;
 };
 
-// A variable's row as an operand: its whole number when it holds one.
-Operand RowOperand(const VariableTable& vars, size_t row) {
-  long long whole = 0;
-  if (vars.Whole(row, whole)) return Operand::Whole(whole);
-  return Operand(vars.Value(row));
+// The row of a variable named in the text, remembered while the table is not cut back; -1
+// when no variable has the name.
+long long RowOf(const VariableTable& vars, const OperandSource& source) {
+  if (source.row >= 0 && source.cuts == vars.Cuts()) return source.row;
+  // An empty key could find a row left without a name, which a new name may take over.
+  if (source.key.empty()) return -1;
+  const long long row = vars.Find(source.key);
+  if (row >= 0) {
+    source.row = row;
+    source.cuts = vars.Cuts();
+  }
+  return row;
+}
+
+// The number a result's text reads back as: a whole number below 10^15 is its own text;
+// any other goes through its text. Empty when the text is no number.
+std::optional<Number> ReadBack(Session& session, Number value) {
+  if (value == 0) return Number{0};
+  if (std::fabs(value) < static_cast<Number>(Operand::kWholeLimit) && value == std::trunc(value)) return value;
+  Number read = 0;
+  if (!ParseNumber(NumberText(session, value), session.marks.separator, read)) return std::nullopt;
+  return read;
+}
+
+const char* Truth(bool value) { return value ? "TRUE" : "FALSE"; }
+
+// The numeric short way; empty when the plan has to run in full.
+std::optional<Operand> RunNumeric(Session& session, const NumericPlan& plan) {
+  using Op = NumericPlan::Op;
+  Number values[kMaxPending + 1];
+  size_t count = plan.operands.size();
+  for (size_t k = 0; k < count; ++k) {
+    const OperandSource* source = plan.operands[k];
+    long long whole = 0;
+    if (source == nullptr) {
+      whole = 0;
+    } else if (source->kind == OperandSource::Kind::kLiteral) {
+      whole = source->whole;
+    } else {
+      const long long row = RowOf(session.vars, *source);
+      if (row < 0 || !session.vars.Whole(static_cast<size_t>(row), whole)) return std::nullopt;
+    }
+    values[k] = static_cast<Number>(whole);
+  }
+  for (size_t r = 0; r < plan.reductions.size(); ++r) {
+    const NumericPlan::Reduction& step = plan.reductions[r];
+    const Number a = values[step.at - 1];
+    const Number b = values[step.at];
+    Number result = 0;
+    switch (step.op) {
+      case Op::kAdd: result = a + b; break;
+      case Op::kSubtract: result = a - b; break;
+      case Op::kMultiply: result = a * b; break;
+      case Op::kDivide:
+        if (b == 0) return std::nullopt;  // reported by the full run
+        result = a / b;
+        break;
+      case Op::kInt: result = std::trunc(b); break;
+      case Op::kAbs: result = std::fabs(b); break;
+      case Op::kEqual: return Operand(Truth(a == b));
+      case Op::kNotEqual: return Operand(Truth(a != b));
+      case Op::kLess: return Operand(Truth(a < b));
+      case Op::kGreater: return Operand(Truth(a > b));
+      case Op::kLessEqual: return Operand(Truth(a <= b));
+      case Op::kGreaterEqual: return Operand(Truth(a >= b));
+    }
+    if (!std::isfinite(result)) return std::nullopt;  // reported by the full run
+    if (r + 1 == plan.reductions.size()) return NumberOperand(session, result);
+    const std::optional<Number> read = ReadBack(session, result);
+    if (!read) return std::nullopt;
+    values[step.at - 1] = *read;
+    for (size_t k = step.at; k + 1 < count; ++k) values[k] = values[k + 1];
+    --count;
+  }
+  return std::nullopt;  // not reached: the last reduction returns
 }
 
 // GetValue of a name written out in the text, its row remembered between passes.
 Operand LookUp(Session& session, const OperandSource& source) {
-  VariableTable& vars = session.vars;
-  if (source.row >= 0 && source.cuts == vars.Cuts()) return RowOperand(vars, static_cast<size_t>(source.row));
-  // An empty key could find a row left without a name, which a new name may take over.
-  if (!source.key.empty())
-    if (const long long row = vars.Find(source.key); row >= 0) {
-      source.row = row;
-      source.cuts = vars.Cuts();
-      return RowOperand(vars, static_cast<size_t>(row));
-    }
+  if (const long long row = RowOf(session.vars, source); row >= 0) return session.vars.ValueOperand(static_cast<size_t>(row));
   return Operand(GetValue(session, source.text));
 }
 
@@ -360,6 +523,8 @@ Operand PlanRun::RunPlan(Session& session, const ExpressionPlan& plan) {
     if (source.kind == OperandSource::Kind::kName) return LookUp(session, source);
     return source.literalIsWhole ? Operand::Whole(source.whole) : Operand(source.text);
   }
+  if (plan.numeric)
+    if (std::optional<Operand> result = RunNumeric(session, *plan.numeric)) return std::move(*result);
   return PlanRun(session, plan).Run();
 }
 

@@ -156,11 +156,7 @@ std::string GetValue(Session& session, std::string_view rawName) {
 
 Operand GetOperand(Session& session, std::string_view name) {
   if (IsTableName(name))
-    if (const long long row = session.vars.Find(name); row >= 0) {
-      long long whole = 0;
-      if (session.vars.Whole(static_cast<size_t>(row), whole)) return Operand::Whole(whole);
-      return Operand(session.vars.Value(static_cast<size_t>(row)));
-    }
+    if (const long long row = session.vars.Find(name); row >= 0) return session.vars.ValueOperand(static_cast<size_t>(row));
   return Operand(GetValue(session, name));
 }
 

@@ -26,6 +26,17 @@ bool IsNumber(Session& session, std::string_view text) { return IsNumber(text, s
 
 std::string NumberText(Session& session, Number value) { return NumberText(value, session.marks.separator); }
 
+Number ToNumber(Session& session, const Operand& operand) {
+  if (operand.IsWhole()) return static_cast<Number>(operand.WholeNumber());
+  return ToNumber(session, operand.Text());
+}
+
+Operand NumberOperand(Session& session, Number value) {
+  if (value == std::trunc(value) && std::fabs(value) < static_cast<Number>(Operand::kWholeLimit))
+    return Operand::Whole(static_cast<long long>(value));  // -0 too: its text is "0"
+  return Operand(NumberText(session, value));
+}
+
 long long ToWhole(Session& session, std::string_view text) {
   const Number value = std::trunc(ToNumber(session, text));
   // Beyond the 64-bit range a count means "very many": clamp instead of overflowing.
@@ -37,6 +48,15 @@ long long ToWhole(Session& session, std::string_view text) {
 long long FindVar(Session& session, std::string_view name) {
   if (IsTableName(name)) return session.vars.Find(name);
   return session.vars.Find(UpperCase(Trim(name)));
+}
+
+void SetVar(Session& session, std::string_view name, Operand value) {
+  if (IsTableName(name) && name.find('[') == std::string_view::npos)
+    if (const long long row = session.vars.Find(name); row >= 0) {
+      session.vars.Assign(static_cast<size_t>(row), std::move(value));
+      return;
+    }
+  SetVar(session, name, std::move(value).TakeText());
 }
 
 void SetVar(Session& session, std::string_view rawName, std::string value) {

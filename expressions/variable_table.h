@@ -51,6 +51,12 @@ class VariableTable {
   void SetWhole(size_t row, long long number);
   // The operand's number when it carries one, else its text.
   void Assign(size_t row, Operand value);
+  // The row's value as an operand: its whole number when it holds one.
+  Operand ValueOperand(size_t row) const {
+    long long whole = 0;
+    if (Whole(row, whole)) return Operand::Whole(whole);
+    return Operand(Value(row));
+  }
   // Room for `count` more rows (DIM knows how many it makes).
   void Reserve(size_t count);
 

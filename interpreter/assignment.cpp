@@ -28,7 +28,7 @@ void Assignment(Run& run, std::string& text) {
     if (colonBefore || name.empty() || kBadFirstChars.find(name[0]) != std::string_view::npos)
       ErrorReport(s, msg::kBadName + name);
   }
-  SetVar(s, name, Evaluate(s, expression));
+  SetVar(s, name, EvaluateOperand(s, expression));
 }
 
 void DimStatement(Run& run, std::string& text) { Dim(run.session, text); }

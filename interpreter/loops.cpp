@@ -77,20 +77,20 @@ void Next(Run& run, std::string& text) {
   Session& s = run.session;
   const std::string name = text.empty() ? std::string("0") : text;
   std::string bookkeeping = "STEP " + name;  // then "NEXT v" and "FOR v" in the same buffer
-  const Number step = ToNumber(s, GetValue(s, bookkeeping));
+  const Number step = ToNumber(s, GetOperand(s, bookkeeping));
   // The loop variable's row, when the name is written as the table holds it: read and
   // written in place, as GetValue and SetVar would find it (nothing in this line adds or
   // removes rows in between).
   const long long row = IsTableName(name) && name.find('[') == std::string::npos ? s.vars.Find(name) : -1;
-  const std::string current = row >= 0 ? s.vars.Value(static_cast<size_t>(row)) : GetValue(s, name);
+  const Operand current = row >= 0 ? s.vars.ValueOperand(static_cast<size_t>(row)) : GetOperand(s, name);
   bookkeeping.replace(0, 5, "NEXT ");
-  const std::string end = GetValue(s, bookkeeping);
+  const Operand end = GetOperand(s, bookkeeping);
   const Number following = ToNumber(s, current) + step;
   // With step 0 the loop never goes on; after the last pass v keeps its value.
   const bool goesOn = (step > 0 && ToNumber(s, end) >= following) || (step < 0 && ToNumber(s, end) <= following);
   if (!goesOn) return;
-  if (row >= 0) s.vars.SetValue(static_cast<size_t>(row), NumberText(s, following));
-  else SetVar(s, name, NumberText(s, following));
+  if (row >= 0) s.vars.Assign(static_cast<size_t>(row), NumberOperand(s, following));
+  else SetVar(s, name, NumberOperand(s, following));
   // Back to the FOR line itself, so that the first line of the body runs next.
   bookkeeping.replace(0, 5, "FOR ");
   if (const long long forLine = ForLine(GetValue(s, bookkeeping)); forLine >= 0) s.curLine = forLine;

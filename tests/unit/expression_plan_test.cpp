@@ -116,8 +116,25 @@ TEST(ExpressionPlan, RememberedRowsFollowTheTable) {
   EXPECT_EQ(t.Eval("W+1"), "3.5");
 }
 
-TEST(ExpressionPlan, WholeNumbersCarriedUpToTheirLimit) {
+TEST(ExpressionPlan, NumbersCarriedAsTheirTextsReadBack) {
   ExpressionSession t;
+  t.Set("X", "7");
+  t.Set("H", "2.5");
+  t.Check({
+      // Each step reads the 15-digit text of the one before, not the exact quotient.
+      {"7/3*3", "6.99999999999999"},
+      {"X/3*3", "6.99999999999999"},
+      {"INT(X/3*3)", "6"},
+      {"X/3*3=7", "FALSE"},
+      {"X/3*3<7", "TRUE"},
+      {"ABS(0-X/3)*3", "6.99999999999999"},
+      {"1/3+1/3+1/3", "0.999999999999999"},
+      {"X/2*2", "7"},
+      {"H*2", "5"},
+      {"-X+1", "-6"},
+      {"X/0+1", "8", {"На ноль делить нельзя:X/0+1"}},
+      {"X^2-1", "48"},
+  });
   t.Check({
       {"999999999999999+1", "1E15"},
       {"999999999999999+0", "999999999999999"},
