@@ -72,10 +72,54 @@ void For(Run& run, std::string& text) {
   if (skipped) GoToPartner(run, Scan::ForSkip, 0, msg::kForWithoutNext);
 }
 
+namespace {
+
+// The rows of line `line`'s NEXT over `name`, when all four exist and the name is written as
+// the table holds it; nullptr otherwise.
+const Run::LoopRows* FindLoopRows(Run& run, const std::string& name) {
+  const VariableTable& vars = run.session.vars;
+  const auto line = static_cast<size_t>(run.session.curLine);
+  if (run.loopRows.size() <= line) run.loopRows.resize(static_cast<size_t>(run.LineCount()) + 1);
+  Run::LoopRows& rows = run.loopRows[line];
+  if (rows.cuts == vars.Cuts() + 1 && rows.name == name) return &rows;
+  if (!IsTableName(name) || name.find('[') != std::string::npos) return nullptr;
+  const long long variable = vars.Find(name);
+  const long long step = vars.Find("STEP " + name);
+  const long long end = vars.Find("NEXT " + name);
+  const long long forLine = vars.Find("FOR " + name);
+  if (variable < 0 || step < 0 || end < 0 || forLine < 0) return nullptr;
+  rows = {name, vars.Cuts() + 1, static_cast<size_t>(step), static_cast<size_t>(variable), static_cast<size_t>(end),
+          static_cast<size_t>(forLine)};
+  return &rows;
+}
+
+// NEXT when its four rows hold whole numbers and the next value is one too: the same
+// steps in numbers. False, having changed nothing, when any of that is not so.
+bool NextInNumbers(Run& run, const std::string& name) {
+  Session& s = run.session;
+  const Run::LoopRows* rows = FindLoopRows(run, name);
+  if (rows == nullptr) return false;
+  long long step = 0, current = 0, end = 0, forLine = 0;
+  const VariableTable& vars = s.vars;
+  if (!vars.Whole(rows->step, step) || !vars.Whole(rows->variable, current) || !vars.Whole(rows->end, end) ||
+      !vars.Whole(rows->forLine, forLine) || forLine < INT32_MIN || forLine > INT32_MAX)
+    return false;
+  const long long following = current + step;
+  if (following >= Operand::kWholeLimit || following <= -Operand::kWholeLimit) return false;
+  const bool goesOn = (step > 0 && end >= following) || (step < 0 && end <= following);
+  if (!goesOn) return true;
+  s.vars.SetWhole(rows->variable, following);
+  s.curLine = forLine;
+  return true;
+}
+
+}  // namespace
+
 // NEXT v; `text` is the loop variable's name (empty: the loop "0").
 void Next(Run& run, std::string& text) {
   Session& s = run.session;
   const std::string name = text.empty() ? std::string("0") : text;
+  if (s.curLine >= 0 && CachesOn(s) && NextInNumbers(run, name)) return;
   std::string bookkeeping = "STEP " + name;  // then "NEXT v" and "FOR v" in the same buffer
   const Number step = ToNumber(s, GetOperand(s, bookkeeping));
   // The loop variable's row, when the name is written as the table holds it: read and

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "expressions/session.h"
 
@@ -25,6 +26,15 @@ struct Run {
   double lineStartTime = 0;   // LineStartTime, seconds of the day
   uint64_t projectGeneration = 0;
   bool abrupt = false;        // "STEP=0 ?": the run ends at once, without end-of-run steps
+
+  // NEXT's rows by line ("STEP v", v, "NEXT v", "FOR v"), found once: rows keep their
+  // index until the table is cut back.
+  struct LoopRows {
+    std::string name;
+    uint64_t cuts = 0;
+    size_t step = 0, variable = 0, end = 0, forLine = 0;
+  };
+  std::vector<LoopRows> loopRows;
 
   // The line count now, as a signed number comparable with CurLine.
   long long LineCount() const { return static_cast<long long>(session.program.Count()); }

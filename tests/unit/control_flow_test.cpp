@@ -207,5 +207,47 @@ TEST_P(ControlFlow, ATextChangedInsideARunIsReadAfresh) {
   EXPECT_TRUE(p.Messages().empty()) << p.Messages().front();
 }
 
+// Every row of the table and every message of a run, for comparing runs.
+std::string Outcome(const Program& p) {
+  std::string dump;
+  for (size_t row = 0; row < p.session.vars.RowCount(); ++row)
+    dump += p.session.vars.Name(row) + "=" + p.session.vars.Value(row) + "\n";
+  for (const std::string& message : p.Messages()) dump += "! " + message + "\n";
+  return dump;
+}
+
+TEST(ForNext, LoopsInNumbersEndAsLoopsInTexts) {
+  struct LoopCase {
+    std::vector<std::string> lines;
+    std::string variable;
+    std::string value;
+  };
+  const LoopCase cases[] = {
+      {{"S = 0", "FOR I = 10 TO 1 STEP -3", "S = S + I", "NEXT I"}, "S", "22"},
+      {{"S = 0", "FOR I = 1 TO 2 STEP 0.25", "S = S + I", "NEXT I"}, "S", "7.5"},
+      // The loop variable becomes a text, then a fraction, inside the loop.
+      // ("x" reads as 0 after its report, and the run stops after that line.)
+      {{"FOR I = 1 TO 5", "IF I = 3", "I = \"x\"", "END", "NEXT I"}, "I", "1"},
+      {{"FOR I = 1 TO 5", "IF I = 2", "I = 2.5", "END", "NEXT I"}, "I", "4.5"},
+      // Past 10^15 a value's text is its 15-digit rounding, which the next pass reads.
+      {{"FOR I = 999999999999990 TO 1000000000000010 STEP 5", "NEXT I"}, "I", "1.00000000000001E15"},
+      // The end changed inside the loop is not read again; the name in lower case.
+      {{"N = 3", "C = 0", "for k = 1 to N", "N = 10", "C = C + 1", "next k"}, "C", "3"},
+      // Two loops over one name on different lines, and a NEXT without its FOR.
+      {{"C = 0", "FOR J = 1 TO 2", "C = C + 1", "NEXT J", "FOR J = 5 TO 7", "C = C + 10", "NEXT J", "NEXT Q"}, "C", "32"},
+  };
+  for (const LoopCase& c : cases) {
+    SCOPED_TRACE(c.lines[1]);
+    Program cached(true);
+    Program uncached(false);
+    for (Program* p : {&cached, &uncached}) {
+      p->session.program.Assign(c.lines);
+      p->Run();
+    }
+    EXPECT_EQ(cached.Var(c.variable), c.value);
+    EXPECT_EQ(Outcome(cached), Outcome(uncached));
+  }
+}
+
 }  // namespace
 }  // namespace tavi
