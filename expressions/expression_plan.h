@@ -33,11 +33,7 @@ class ExpressionPlans {
  private:
   const ExpressionPlan& For(std::string_view text);
 
-  struct TextHash {
-    using is_transparent = void;
-    size_t operator()(std::string_view text) const { return ShortTextHash(text); }
-  };
-  std::unordered_map<std::string, std::unique_ptr<ExpressionPlan>, TextHash, std::equal_to<>> plans_;
+  std::unordered_map<std::string, std::unique_ptr<ExpressionPlan>, ShortTextHasher, std::equal_to<>> plans_;
   int running_ = 0;  // plans being run: none is forgotten meanwhile
 };
 

@@ -22,6 +22,12 @@ inline size_t ShortTextHash(std::string_view text) {
   return static_cast<size_t>(hash ^ (hash >> 32));
 }
 
+// ShortTextHash for unordered maps keyed by std::string and looked up by string_view too.
+struct ShortTextHasher {
+  using is_transparent = void;
+  size_t operator()(std::string_view text) const { return ShortTextHash(text); }
+};
+
 class VariableTable {
  public:
   static constexpr size_t kFirstRows = 2;  // header and PI
@@ -84,11 +90,7 @@ class VariableTable {
 
   std::vector<Row> rows_;
   // Looked up by string_view too, so a name needs no copy to be found.
-  struct NameHash {
-    using is_transparent = void;
-    size_t operator()(std::string_view name) const { return ShortTextHash(name); }
-  };
-  std::unordered_map<std::string, size_t, NameHash, std::equal_to<>> index_;
+  std::unordered_map<std::string, size_t, ShortTextHasher, std::equal_to<>> index_;
   bool hasBlankRow_ = false;  // the index holds the empty name
   // Rows found lately, by the low bits of the name's hash: a hit whose row still bears the
   // name answers without the index (rows never move, and each name names one row at most).

@@ -1,6 +1,11 @@
 // IF (the block IF with ELSE and END, and IF … GOTO), ELSE and GOTO. There is no block
 // structure between lines: the ELSE, END or label a decision leads to is looked up in the
 // live text at the moment of the decision (through the line cache).
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
 #include "expressions/diagnostics.h"
 #include "expressions/messages.h"
 #include "interpreter/control_flow.h"
@@ -27,28 +32,64 @@ void SkipBlock(Run& run, Scan scan) {
 
 }  // namespace
 
-// `text` is the whole statement text, which begins with "IF".
-void If(Run& run, std::string& text) {
-  Session& s = run.session;
-  std::string& rest = text.erase(0, 2);  // not trimmed: " GOTO" and " THEN" need their blank
+namespace {
 
+// What the text of an IF line says, apart from the values: the condition, and either the
+// label of IF … GOTO or whether something follows THEN.
+struct IfShape {
+  bool isGoto = false;
+  std::string condition;
+  std::string label;            // IF … GOTO
+  bool extraAfterThen = false;  // the block IF
+};
+
+// `rest` is the statement text after "IF", not trimmed: " GOTO" and " THEN" need their blank.
+IfShape ShapeOf(std::string rest) {
+  IfShape shape;
   // IF … GOTO: everything between IF and " GOTO" is the condition, THEN included.
   if (const size_t go = UpperPos(" GOTO", rest); go > 0) {
-    const std::string label = Trim(Copy(rest, static_cast<long long>(go) + 5, 255));
-    // Only "TRUE" jumps; any other value counts as false and is not reported.
-    if (ConditionValue(s, std::string_view(rest).substr(0, go - 1)) == "TRUE")
-      JumpToLabel(run, label, msg::kIfGotoNoLine);
-    return;
+    shape.isGoto = true;
+    shape.label = Trim(Copy(rest, static_cast<long long>(go) + 5, 255));
+    shape.condition = rest.substr(0, go - 1);
+    return shape;
   }
-
   // The block IF; THEN is decoration, but nothing may follow it on the line.
   size_t afterThen = rest.size() + 1;
   if (const size_t then = UpperPos(" THEN", rest); then > 0) {
     rest.erase(then - 1, 5);
     afterThen = then;
   }
-  if (!Trim(Copy(rest, static_cast<long long>(afterThen), 9)).empty()) ErrorReport(s, msg::kExtraAfterThen);
-  const std::string value = ConditionValue(s, rest);
+  shape.extraAfterThen = !Trim(Copy(rest, static_cast<long long>(afterThen), 9)).empty();
+  shape.condition = std::move(rest);
+  return shape;
+}
+
+// The shapes of the IF texts met, for the whole process: a shape depends on the text alone.
+const IfShape& RememberedShape(std::string_view rest) {
+  static std::unordered_map<std::string, IfShape, ShortTextHasher, std::equal_to<>> shapes;
+  if (const auto found = shapes.find(rest); found != shapes.end()) return found->second;
+  constexpr size_t kMostShapes = 4096;  // a program making IF lines without end starts it again
+  if (shapes.size() >= kMostShapes) shapes.clear();
+  return shapes.emplace(std::string(rest), ShapeOf(std::string(rest))).first->second;
+}
+
+}  // namespace
+
+// `text` is the whole statement text, which begins with "IF".
+void If(Run& run, std::string& text) {
+  Session& s = run.session;
+  const std::string_view rest = std::string_view(text).substr(std::min<size_t>(2, text.size()));
+  IfShape fresh;
+  if (!CachesOn(s)) fresh = ShapeOf(std::string(rest));
+  const IfShape& shape = CachesOn(s) ? RememberedShape(rest) : fresh;
+
+  if (shape.isGoto) {
+    // Only "TRUE" jumps; any other value counts as false and is not reported.
+    if (ConditionValue(s, shape.condition) == "TRUE") JumpToLabel(run, shape.label, msg::kIfGotoNoLine);
+    return;
+  }
+  if (shape.extraAfterThen) ErrorReport(s, msg::kExtraAfterThen);
+  const std::string value = ConditionValue(s, shape.condition);
   if (value == "FALSE") SkipBlock(run, Scan::IfFalse);  // to the ELSE at this depth, or after END
   else if (value != "TRUE") ErrorReport(s, msg::kNotLogicalIf + value);
 }

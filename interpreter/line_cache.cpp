@@ -210,11 +210,7 @@ class LineCache {
   uint64_t generation_ = 0;
   std::vector<Entry> entries_;
   // Looked up by string_view, so a jump needs no copy of its label.
-  struct TextHash {
-    using is_transparent = void;
-    size_t operator()(std::string_view text) const { return ShortTextHash(text); }
-  };
-  using LineByText = std::unordered_map<std::string, long long, TextHash, std::equal_to<>>;
+  using LineByText = std::unordered_map<std::string, long long, ShortTextHasher, std::equal_to<>>;
   LineByText labels_;  // label → first line, or -1
   LineByText subs_;    // SUB name → first line
   bool subsFound_ = false;
