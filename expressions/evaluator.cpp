@@ -45,22 +45,13 @@ std::optional<Number> AsNumber(Session& session, const std::string& text) {
 
 const char* Truth(bool value) { return value ? "TRUE" : "FALSE"; }
 
-// Computed as an operand.
+// A computed number as an operand; a failure of the floating-point unit is reported.
 Operand ComputedOperand(Session& session, Number value, std::string_view expression) {
   if (!std::isfinite(value)) {
     ErrorReport(session, msg::kCalculationFailed + std::string(expression));
     return Operand::Whole(0);
   }
   return NumberOperand(session, value);
-}
-
-// A computed number as a value; a failure of the floating-point unit is reported.
-std::string Computed(Session& session, Number value, std::string_view expression) {
-  if (!std::isfinite(value)) {
-    ErrorReport(session, msg::kCalculationFailed + std::string(expression));
-    return "0";
-  }
-  return NumberText(session, value);
 }
 
 class Scanner {
@@ -253,9 +244,42 @@ Number PowerOf(Session& session, Number base, Number exponent) {
   return result;
 }
 
+namespace {
+
+// The operators that read their operands as texts: joins, positions, truth values and
+// comparisons.
+std::string TextOperator(Session& session, std::string_view op, const std::string& left, const std::string& right) {
+  switch (op[0]) {
+    case ':': return left + ":" + right;
+    case ';': return left + right;
+    case '@': return left.empty() ? "0" : IntText(static_cast<long long>(Pos(UpperCase(left), UpperCase(right))));
+    case '#': return Truth(UpperCase(left) != UpperCase(right));
+    case '~': return Truth(UpperCase(Trim(left)) == UpperCase(Trim(right)));
+    case '&': return Truth(left == "TRUE" && right == "TRUE");
+    case '?': return Truth(left == "TRUE" || right == "TRUE");
+    default: break;
+  }
+  // Comparisons: as numbers when both are numbers, else as texts by character code.
+  const std::optional<Number> l = AsNumber(session, left);
+  const std::optional<Number> r = l ? AsNumber(session, right) : std::nullopt;
+  const bool numeric = l && r;
+  if (op == "=" || op == "<>") {
+    const bool equal = left == right || (numeric && *l == *r);
+    return Truth(op == "=" ? equal : !equal);
+  }
+  const int order = numeric ? (*l < *r ? -1 : (*l > *r ? 1 : 0)) : left.compare(right);
+  if (op == "<") return Truth(order < 0);
+  if (op == ">") return Truth(order > 0);
+  if (op == "<=") return Truth(order <= 0);
+  return Truth(order >= 0);  // ">="
+}
+
+}  // namespace
+
 Operand ApplyOperands(Session& session, std::string_view op, Operand& left, Operand& right,
                       std::string_view expression) {
-  // The same steps as ApplyOperator on the texts, in the same order, with the same reports.
+  // Arithmetic reads both operands as numbers (the left one first, but for "/"), with the
+  // reports of ToNumber.
   switch (op[0]) {
     case '+': {
       const Number l = ToNumber(session, left);
@@ -296,58 +320,15 @@ Operand ApplyOperands(Session& session, std::string_view op, Operand& left, Oper
       break;
     default: break;
   }
-  return Operand(ApplyOperator(session, op, left.Text(), right.Text(), expression));
+  return Operand(TextOperator(session, op, left.Text(), right.Text()));
 }
+
 
 std::string ApplyOperator(Session& session, std::string_view op, const std::string& left,
                           const std::string& right, std::string_view expression) {
-  switch (op[0]) {
-    case '+': {
-      const Number l = ToNumber(session, left);
-      return Computed(session, l + ToNumber(session, right), expression);
-    }
-    case '-': {
-      const Number l = ToNumber(session, left);
-      return Computed(session, l - ToNumber(session, right), expression);
-    }
-    case '*': {
-      const Number l = ToNumber(session, left);
-      return Computed(session, l * ToNumber(session, right), expression);
-    }
-    case '/': {
-      const Number r = ToNumber(session, right);
-      if (r == 0) {
-        ErrorReport(session, msg::kDivisionByZero + std::string(expression));
-        return left;
-      }
-      return Computed(session, ToNumber(session, left) / r, expression);
-    }
-    case '^': {
-      const Number l = ToNumber(session, left);
-      return NumberText(session, PowerOf(session, l, ToNumber(session, right)));
-    }
-    case ':': return left + ":" + right;
-    case ';': return left + right;
-    case '@': return left.empty() ? "0" : IntText(static_cast<long long>(Pos(UpperCase(left), UpperCase(right))));
-    case '#': return Truth(UpperCase(left) != UpperCase(right));
-    case '~': return Truth(UpperCase(Trim(left)) == UpperCase(Trim(right)));
-    case '&': return Truth(left == "TRUE" && right == "TRUE");
-    case '?': return Truth(left == "TRUE" || right == "TRUE");
-    default: break;
-  }
-  // Comparisons: as numbers when both are numbers, else as texts by character code.
-  const std::optional<Number> l = AsNumber(session, left);
-  const std::optional<Number> r = l ? AsNumber(session, right) : std::nullopt;
-  const bool numeric = l && r;
-  if (op == "=" || op == "<>") {
-    const bool equal = left == right || (numeric && *l == *r);
-    return Truth(op == "=" ? equal : !equal);
-  }
-  const int order = numeric ? (*l < *r ? -1 : (*l > *r ? 1 : 0)) : left.compare(right);
-  if (op == "<") return Truth(order < 0);
-  if (op == ">") return Truth(order > 0);
-  if (op == "<=") return Truth(order <= 0);
-  return Truth(order >= 0);  // ">="
+  Operand l(left);
+  Operand r(right);
+  return ApplyOperands(session, op, l, r, expression).TakeText();
 }
 
 }  // namespace tavi

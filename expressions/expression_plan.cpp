@@ -516,8 +516,8 @@ class PlanRun {
 };
 
 Operand PlanRun::RunPlan(Session& session, const ExpressionPlan& plan) {
-  // A lone name or literal, the most common plan (a subscript, a value assigned), needs no
-  // slots.
+  // A lone name or literal, the most common plan (a subscript, a value assigned), is taken
+  // as it stands; a numeric plan tries its short way first.
   if (plan.steps.size() == 1 && plan.steps[0].operand.kind != OperandSource::Kind::kWord) {
     const OperandSource& source = plan.steps[0].operand;
     if (source.kind == OperandSource::Kind::kName) return LookUp(session, source);
