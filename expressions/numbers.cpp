@@ -150,10 +150,13 @@ std::string NumberText(Number value, char separator) {
   if (value == 0) return "0";
   // A whole number of at most 15 digits is its own 15-digit rounding.
   if (std::fabs(value) < 1e15L && value == std::trunc(value)) return std::to_string(static_cast<long long>(value));
-  // So is a number with at most 4 decimals: when value × 10^k comes out whole (m), value lies
-  // within 2^-64 of m / 10^k, so its 18-digit expansion is the digits of m and zeros.
-  if (std::fabs(value) < 1e11L) {
-    for (int k = 1; k <= 4; ++k) {
+  // So is a number with at most 8 decimals and at most 15 digits in all: when value × 10^k
+  // comes out whole (m, below 10^15), value lies within 2^-63 of m / 10^k relatively, so its
+  // 18-digit expansion is the digits of m and zeros. From 0.0001 on the general format writes
+  // it without an exponent.
+  const Number magnitude = std::fabs(value);
+  if (magnitude < 1e11L && magnitude >= 1e-4L) {
+    for (int k = 1; k <= 8 && magnitude * kPowersOfTen[k] < 1e15L; ++k) {
       const Number scaled = value * kPowersOfTen[k];
       if (scaled == std::trunc(scaled)) return FewDecimalsText(static_cast<long long>(scaled), k, separator);
     }

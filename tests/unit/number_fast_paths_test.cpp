@@ -93,17 +93,18 @@ std::string GeneralFormat(Number value, char separator) {
 
 TEST(NumberFastPaths, FewDecimalsAreWrittenAsTheGeneralFormatWritesThem) {
   std::mt19937_64 random(7);
-  const Number powers[] = {1, 10, 100, 1000, 10000, 100000};
-  const auto decimal = [&] {
-    const long long digits = static_cast<long long>(random() % 10000000ULL);  // up to 7 digits
-    const Number value = static_cast<Number>(digits) / powers[random() % 6];
+  const Number powers[] = {1, 10, 100, 1000, 10000, 100000, 1e6L, 1e7L, 1e8L, 1e9L};
+  // Up to 7 digits over 10^0 … 10^(places - 1).
+  const auto decimal = [&](unsigned places) {
+    const long long digits = static_cast<long long>(random() % 10000000ULL);
+    const Number value = static_cast<Number>(digits) / powers[random() % places];
     return random() % 2 ? -value : value;
   };
   for (int k = 0; k < 20000; ++k) {
     // A decimal as read, and sums and products as computed: near m / 10^k, not always on it;
     // all of at most 15 significant digits.
-    const Number a = decimal();
-    const Number b = decimal() / 1000;
+    const Number a = decimal(10);
+    const Number b = decimal(6) / 1000;
     for (const Number value : {a, a + b, a - b, b * 3, a / 8}) {
       if (std::fabs(value) >= 1e11L || std::fabs(value) < 1e-4L) continue;
       ASSERT_EQ(NumberText(value, ','), GeneralFormat(value, ',')) << static_cast<double>(value);
@@ -113,6 +114,10 @@ TEST(NumberFastPaths, FewDecimalsAreWrittenAsTheGeneralFormatWritesThem) {
   EXPECT_EQ(NumberText(0.0001L, '.'), "0.0001");
   EXPECT_EQ(NumberText(-0.25L, '.'), "-0.25");
   EXPECT_EQ(NumberText(1.0L / 3, '.'), "0.333333333333333");
+  EXPECT_EQ(NumberText(1.0L / 4000, '.'), "0.00025");
+  EXPECT_EQ(NumberText(0.00001L, '.'), "1E-5");
+  EXPECT_EQ(NumberText(1234567.12345678L, '.'), "1234567.12345678");
+  EXPECT_EQ(NumberText(12345678.12345678L, '.'), "12345678.1234568");
 }
 
 }  // namespace
