@@ -246,12 +246,10 @@ Number PowerOf(Session& session, Number base, Number exponent) {
 
 namespace {
 
-// The operators that read their operands as texts: joins, positions, truth values and
-// comparisons.
+// The operators that read their operands as texts, but for the joins: positions, truth values
+// and comparisons.
 std::string TextOperator(Session& session, std::string_view op, const std::string& left, const std::string& right) {
   switch (op[0]) {
-    case ':': return left + ":" + right;
-    case ';': return left + right;
     case '@': return left.empty() ? "0" : IntText(static_cast<long long>(Pos(UpperCase(left), UpperCase(right))));
     case '#': return Truth(UpperCase(left) != UpperCase(right));
     case '~': return Truth(UpperCase(Trim(left)) == UpperCase(Trim(right)));
@@ -304,6 +302,13 @@ Operand ApplyOperands(Session& session, std::string_view op, Operand& left, Oper
     case '^': {
       const Number l = ToNumber(session, left);
       return NumberOperand(session, PowerOf(session, l, ToNumber(session, right)));
+    }
+    case ':': case ';': {
+      // The left text is this operator's alone: the result is built on it.
+      std::string joined = std::move(left).TakeText();
+      if (op[0] == ':') joined += ':';
+      joined += right.Text();
+      return Operand(std::move(joined));
     }
     case '=': case '<': case '>':
       // Two whole numbers compare as numbers, as their texts would.

@@ -31,7 +31,7 @@ std::string Numeric(Session& s, Number value, const char* name, const std::strin
 constexpr Number kTrigLimit = 9223372036854775808.0L;
 
 // Splits at the first colon; false when there is none.
-bool Split(const std::string& a, std::string& before, std::string& after) {
+bool Split(std::string_view a, std::string_view& before, std::string_view& after) {
   const size_t colon = a.find(':');
   if (colon == std::string::npos) return false;
   before = a.substr(0, colon);
@@ -86,7 +86,7 @@ std::string Input(Session& s, const std::string& a) {
 }
 
 std::string Left(Session& s, const std::string& a) {
-  std::string text, count;
+  std::string_view text, count;
   if (!Split(a, text, count)) {
     ErrorReport(s, msg::kNoColonLeft + a);
     return {};
@@ -95,7 +95,7 @@ std::string Left(Session& s, const std::string& a) {
 }
 
 std::string Right(Session& s, const std::string& a) {
-  std::string text, count;
+  std::string_view text, count;
   if (!Split(a, text, count)) {
     ErrorReport(s, msg::kNoColonRight + a);
     return {};
@@ -107,29 +107,29 @@ std::string Right(Session& s, const std::string& a) {
 }
 
 std::string Mid(Session& s, const std::string& a) {
-  std::string text, rest;
+  std::string_view text, rest;
   if (!Split(a, text, rest)) {
     ErrorReport(s, msg::kNoColonMid + a);
     return {};
   }
   rest = rest.substr(0, 255);
-  std::string start, count;
+  std::string_view start, count;
   if (Split(rest, start, count)) return Copy(text, ToWhole(s, start), ToWhole(s, count));
   return Copy(text, ToWhole(s, rest), 1);
 }
 
 // MAX and MIN return the chosen part as written.
 std::string Extreme(Session& s, const std::string& a, const std::string& report, bool max) {
-  std::string x, y;
+  std::string_view x, y;
   if (!Split(a, x, y)) {
     ErrorReport(s, report + a);
-    x.clear();
+    x = {};
     y = a;
   }
   y = y.substr(0, 255);
   const Number nx = ToNumber(s, x);
   const Number ny = ToNumber(s, y);
-  return (max ? nx > ny : nx < ny) ? x : y;
+  return std::string((max ? nx > ny : nx < ny) ? x : y);
 }
 std::string Max(Session& s, const std::string& a) { return Extreme(s, a, msg::kNoColonMax, true); }
 std::string Min(Session& s, const std::string& a) { return Extreme(s, a, msg::kNoColonMin, false); }
@@ -142,21 +142,21 @@ std::string Rnd(Session& s, const std::string& a) {
 }
 
 std::string Xpset(Session& s, const std::string& a) {
-  std::string x, y;
+  std::string_view x, y;
   if (!Split(a, x, y)) {
     ErrorReport(s, msg::kNoColonXpset + a);
     return {};
   }
-  return x;
+  return std::string(x);
 }
 
 std::string Ypset(Session& s, const std::string& a) {
-  std::string x, y;
+  std::string_view x, y;
   if (!Split(a, x, y)) {
     ErrorReport(s, msg::kNoColonYpset + a);
     return {};
   }
-  return y.substr(0, 255);
+  return std::string(y.substr(0, 255));
 }
 
 // INTO px:py:x1:y1:x2:y2 — the point inside the rectangle, edges included.
