@@ -333,6 +333,9 @@ long long RowOf(const VariableTable& vars, const OperandSource& source) {
 std::optional<Number> ReadBack(Session& session, Number value) {
   if (value == 0) return Number{0};
   if (std::fabs(value) < static_cast<Number>(Operand::kWholeLimit) && value == std::trunc(value)) return value;
+  long long scaled = 0;
+  int decimals = 0;
+  if (FewDecimals(value, scaled, decimals)) return FewDecimalsValue(scaled, decimals);
   Number read = 0;
   if (!ParseNumber(NumberText(session, value), session.marks.separator, read)) return std::nullopt;
   return read;

@@ -131,6 +131,29 @@ bool IsNumber(std::string_view text, const DecimalMarks& marks) {
   return ParseNumber(copy, marks.separator, ignored);
 }
 
+bool FewDecimals(Number value, long long& scaled, int& decimals) {
+  // When value × 10^k comes out whole (m, below 10^15), value lies within 2^-63 of m / 10^k
+  // relatively, so its 18-digit expansion is the digits of m and zeros. From 0.0001 on the
+  // general format writes it without an exponent.
+  const Number magnitude = std::fabs(value);
+  if (magnitude >= 1e11L || magnitude < 1e-4L) return false;
+  for (int k = 1; k <= 8 && magnitude * kPowersOfTen[k] < 1e15L; ++k) {
+    const Number m = value * kPowersOfTen[k];
+    if (m == std::trunc(m)) {
+      scaled = static_cast<long long>(m);
+      decimals = k;
+      return true;
+    }
+  }
+  return false;
+}
+
+Number FewDecimalsValue(long long scaled, int decimals) {
+  // As ParseNumber reads the text: the digits over the power of ten, then the sign.
+  const Number magnitude = static_cast<Number>(scaled < 0 ? -scaled : scaled) / kPowersOfTen[decimals];
+  return scaled < 0 ? -magnitude : magnitude;
+}
+
 std::optional<long long> CanonicalWhole(std::string_view text) {
   const bool negative = !text.empty() && text[0] == '-';
   const size_t digits = text.size() - (negative ? 1 : 0);
@@ -150,17 +173,9 @@ std::string NumberText(Number value, char separator) {
   if (value == 0) return "0";
   // A whole number of at most 15 digits is its own 15-digit rounding.
   if (std::fabs(value) < 1e15L && value == std::trunc(value)) return std::to_string(static_cast<long long>(value));
-  // So is a number with at most 8 decimals and at most 15 digits in all: when value × 10^k
-  // comes out whole (m, below 10^15), value lies within 2^-63 of m / 10^k relatively, so its
-  // 18-digit expansion is the digits of m and zeros. From 0.0001 on the general format writes
-  // it without an exponent.
-  const Number magnitude = std::fabs(value);
-  if (magnitude < 1e11L && magnitude >= 1e-4L) {
-    for (int k = 1; k <= 8 && magnitude * kPowersOfTen[k] < 1e15L; ++k) {
-      const Number scaled = value * kPowersOfTen[k];
-      if (scaled == std::trunc(scaled)) return FewDecimalsText(static_cast<long long>(scaled), k, separator);
-    }
-  }
+  long long scaled = 0;
+  int decimals = 0;
+  if (FewDecimals(value, scaled, decimals)) return FewDecimalsText(scaled, decimals, separator);
 
   // 18 significant digits: d.ddddddddddddddddde±X
   char buffer[64];

@@ -33,6 +33,12 @@ std::string WithSeparator(std::string_view text, const DecimalMarks& marks);
 // alone, never "-0"). Such a text reads as its number whatever the decimal marks.
 std::optional<long long> CanonicalWhole(std::string_view text);
 
+// A number that NumberText writes in fixed notation with 1 to 8 decimals and at most 15
+// digits: value = scaled / 10^decimals, the shortest such. False for any other number.
+bool FewDecimals(Number value, long long& scaled, int& decimals);
+// What ParseNumber reads from the text NumberText writes for such a number.
+Number FewDecimalsValue(long long scaled, int decimals);
+
 // General format, 15 significant digits, the system separator.
 std::string NumberText(Number value, char separator);
 

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -14,11 +15,22 @@
 
 namespace tavi {
 
-// FNV-1a: names and labels are short, and this costs less per look-up than the library's
-// hash of a string, which is made for long texts.
+// Eight characters at a time with a multiply and a shift each: names, labels and
+// expression texts are short, and this costs less per look-up than the library's hash of a
+// string, which is made for long texts.
 inline size_t ShortTextHash(std::string_view text) {
-  uint64_t hash = 14695981039346656037ULL;
-  for (const char c : text) hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ULL;
+  constexpr uint64_t kMultiplier = 0x9E3779B97F4A7C15ULL;
+  uint64_t hash = text.size() * kMultiplier;
+  size_t i = 0;
+  for (; i + 8 <= text.size(); i += 8) {
+    uint64_t word = 0;
+    std::memcpy(&word, text.data() + i, 8);
+    hash = (hash ^ word) * kMultiplier;
+    hash ^= hash >> 29;
+  }
+  uint64_t tail = 0;
+  for (size_t k = 0; i + k < text.size(); ++k) tail |= uint64_t{static_cast<unsigned char>(text[i + k])} << (8 * k);
+  hash = (hash ^ tail) * kMultiplier;
   return static_cast<size_t>(hash ^ (hash >> 32));
 }
 
