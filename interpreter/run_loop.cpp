@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <ctime>
 
 #include "expressions/diagnostics.h"
 #include "expressions/messages.h"
@@ -14,7 +15,26 @@
 namespace tavi {
 namespace {
 
-using Clock = std::chrono::steady_clock;
+// The run's clock: a traced run reads it at every line, to take the line's own time off the
+// one-second trace delay, so it must cost next to nothing. The coarse monotonic clock costs a
+// few nanoseconds and ticks every few milliseconds, which the delay and the pump interval
+// never notice; the precise clock costs as much as a short line on some machines.
+struct Clock {
+  using duration = std::chrono::nanoseconds;
+  using rep = duration::rep;
+  using period = duration::period;
+  using time_point = std::chrono::time_point<Clock>;
+  static constexpr bool is_steady = true;
+  static time_point now() {
+#ifdef CLOCK_MONOTONIC_COARSE
+    timespec ts{};
+    clock_gettime(CLOCK_MONOTONIC_COARSE, &ts);
+    return time_point(std::chrono::seconds(ts.tv_sec) + std::chrono::nanoseconds(ts.tv_nsec));
+#else
+    return time_point(std::chrono::duration_cast<duration>(std::chrono::steady_clock::now().time_since_epoch()));
+#endif
+  }
+};
 // An untraced run lets the window handle its events this often, so Start/Stop and F9 stop
 // any loop.
 constexpr auto kBackgroundPumpInterval = std::chrono::milliseconds(10);
