@@ -31,7 +31,7 @@ struct Run {
   // index until the table is cut back.
   struct LoopRows {
     std::string name;
-    uint64_t cuts = 0;
+    uint64_t cuts = 0;  // the table's Cuts() + 1 when found, so an entry never filled is never valid
     size_t step = 0, variable = 0, end = 0, forLine = 0;
   };
   std::vector<LoopRows> loopRows;
