@@ -96,11 +96,6 @@ QString MapFontFamily(const QString& family) {
   return name;
 }
 
-void ImageCanvas::SetControlSize(int width, int height) {
-  controlWidth_ = width;
-  controlHeight_ = height;
-}
-
 int ImageCanvas::PixelsPerInch() const {
   if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance()); app && app->primaryScreen())
     return std::max(1, qRound(app->primaryScreen()->logicalDotsPerInchY()));
@@ -116,34 +111,13 @@ QImage& ImageCanvas::Image() {
 }
 
 void ImageCanvas::ResetForRun() {
-  font_ = FontSpec{};
-  SetBrushColor(kWhiteColor);
-  SetBrushStyle(BrushStyle::Solid);
-  penColor_ = kBlackColor;
-  penWidth_ = 1;
-  penMode_ = PenMode::Copy;
-  Rectangle(-1, -1, controlWidth_, controlHeight_);
+  ResetState();
+  Rectangle(-1, -1, state_.controlWidth, state_.controlHeight);
 }
-
-void ImageCanvas::SetPenWidth(int width) {
-  if (width >= 1) penWidth_ = width;
-}
-
-void ImageCanvas::SetBrushColor(ColorRef color) {
-  brushColor_ = color;
-  brushStyle_ = BrushStyle::Solid;
-}
-
-void ImageCanvas::SetBrushStyle(BrushStyle style) {
-  brushStyle_ = style;
-  if (style == BrushStyle::Clear) brushColor_ = kWhiteColor;
-}
-
-void ImageCanvas::SetFont(const FontSpec& font) { font_ = font; }
 
 void ImageCanvas::PenRun(int y, int from, int to, QRgb color) {
   QRgb* row = reinterpret_cast<QRgb*>(Image().scanLine(y));
-  if (penMode_ == PenMode::Copy) {
+  if (state_.penMode == PenMode::Copy) {
     std::fill(row + from, row + to + 1, color);
     return;
   }
@@ -151,45 +125,45 @@ void ImageCanvas::PenRun(int y, int from, int to, QRgb color) {
 }
 
 void ImageCanvas::LineTo(int x, int y) {
-  if (penStyle_ == PenStyle::Solid) {
-    const QRgb pen = RgbOf(penColor_);
-    raster::Line(penPos_.x, penPos_.y, x, y, penWidth_, kClip, [&](int py, int from, int to) { PenRun(py, from, to, pen); });
+  if (state_.penStyle == PenStyle::Solid) {
+    const QRgb pen = RgbOf(state_.penColor);
+    raster::Line(state_.penPos.x, state_.penPos.y, x, y, state_.penWidth, kClip, [&](int py, int from, int to) { PenRun(py, from, to, pen); });
   }
-  penPos_ = {x, y};
+  state_.penPos = {x, y};
 }
 
 void ImageCanvas::Rectangle(int x1, int y1, int x2, int y2) {
-  const QRgb pen = RgbOf(penColor_), brush = RgbOf(brushColor_);
+  const QRgb pen = RgbOf(state_.penColor), brush = RgbOf(state_.brushColor);
   const raster::Plot outline = [&](int y, int from, int to) { PenRun(y, from, to, pen); };
   raster::Plot interior;
-  if (brushStyle_ == BrushStyle::Solid) interior = [&](int y, int from, int to) { PenRun(y, from, to, brush); };
-  const int width = penStyle_ == PenStyle::Solid ? penWidth_ : 0;
+  if (state_.brushStyle == BrushStyle::Solid) interior = [&](int y, int from, int to) { PenRun(y, from, to, brush); };
+  const int width = state_.penStyle == PenStyle::Solid ? state_.penWidth : 0;
   raster::Rectangle(raster::Box::FromCorners(x1, y1, x2, y2), width, kClip, outline, interior);
 }
 
 void ImageCanvas::Ellipse(int x1, int y1, int x2, int y2) {
-  const QRgb pen = RgbOf(penColor_), brush = RgbOf(brushColor_);
+  const QRgb pen = RgbOf(state_.penColor), brush = RgbOf(state_.brushColor);
   const raster::Plot outline = [&](int y, int from, int to) { PenRun(y, from, to, pen); };
   raster::Plot interior;
-  if (brushStyle_ == BrushStyle::Solid) interior = [&](int y, int from, int to) { PenRun(y, from, to, brush); };
-  const int width = penStyle_ == PenStyle::Solid ? penWidth_ : 0;
+  if (state_.brushStyle == BrushStyle::Solid) interior = [&](int y, int from, int to) { PenRun(y, from, to, brush); };
+  const int width = state_.penStyle == PenStyle::Solid ? state_.penWidth : 0;
   raster::Ellipse(raster::Box::FromCorners(x1, y1, x2, y2), width, kClip, outline, interior);
 }
 
 void ImageCanvas::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
-  if (penStyle_ == PenStyle::Clear) return;
-  const QRgb pen = RgbOf(penColor_);
+  if (state_.penStyle == PenStyle::Clear) return;
+  const QRgb pen = RgbOf(state_.penColor);
   const raster::Rays rays{x3, y3, x4, y4};
-  raster::Ellipse(raster::Box::FromCorners(x1, y1, x2, y2), penWidth_, kClip,
+  raster::Ellipse(raster::Box::FromCorners(x1, y1, x2, y2), state_.penWidth, kClip,
                   [&](int y, int from, int to) { PenRun(y, from, to, pen); }, {}, &rays);
 }
 
 // Border flood fill, four-connected, one scan line at a time.
 void ImageCanvas::FloodFill(int x, int y, ColorRef border) {
-  if (!Visible(x, y) || brushStyle_ == BrushStyle::Clear) return;
+  if (!Visible(x, y) || state_.brushStyle == BrushStyle::Clear) return;
   QImage& image = Image();
   const QRgb stop = RgbOf(border) & 0x00FFFFFFu;
-  const QRgb fill = RgbOf(brushColor_);
+  const QRgb fill = RgbOf(state_.brushColor);
   const auto at = [&](int px, int py) -> QRgb& { return reinterpret_cast<QRgb*>(image.scanLine(py))[px]; };
   std::vector<uint8_t> done(static_cast<size_t>(kWidth) * kHeight, 0);
   const auto open = [&](int px, int py) {
@@ -220,10 +194,10 @@ void ImageCanvas::SetPixel(int x, int y, ColorRef color) {
 }
 
 QFont ImageCanvas::QtFont() const {
-  QFont font(MapFontFamily(Shown(font_.name)));
-  font.setPixelSize(std::clamp(font_.height, 1, kLargestFontPixels));
-  font.setBold(font_.bold);
-  font.setItalic(font_.italic);
+  QFont font(MapFontFamily(Shown(state_.font.name)));
+  font.setPixelSize(std::clamp(state_.font.height, 1, kLargestFontPixels));
+  font.setBold(state_.font.bold);
+  font.setItalic(state_.font.italic);
   return font;
 }
 
@@ -239,13 +213,13 @@ void ImageCanvas::TextOut(int x, int y, const std::string& text) {
   // Only text that reaches the surface is drawn; far-away coordinates never reach Qt.
   if (static_cast<long long>(x) + width > 0 && static_cast<long long>(y) + height > 0 && x < kWidth && y < kHeight) {
     QPainter painter(&Image());
-    if (brushStyle_ == BrushStyle::Solid) painter.fillRect(QRect(x, y, width, height), ColorOf(brushColor_));
+    if (state_.brushStyle == BrushStyle::Solid) painter.fillRect(QRect(x, y, width, height), ColorOf(state_.brushColor));
     painter.setFont(font);
-    painter.setPen(ColorOf(font_.color));
+    painter.setPen(ColorOf(state_.font.color));
     painter.drawText(QPoint(x, y + metrics.ascent()), shown);
   }
   // The pen position wraps around as the toolkit's 32-bit arithmetic does.
-  penPos_ = {static_cast<int>(static_cast<uint32_t>(x) + static_cast<uint32_t>(width)), y};
+  state_.penPos = {static_cast<int>(static_cast<uint32_t>(x) + static_cast<uint32_t>(width)), y};
 }
 
 void ImageCanvas::Draw(int x, int y, const Picture& picture) {

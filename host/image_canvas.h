@@ -7,42 +7,18 @@
 #include <QImage>
 #include <QString>
 
-#include "host/canvas.h"
+#include "host/canvas_state.h"
 
 namespace tavi {
 
-class ImageCanvas : public Canvas {
+class ImageCanvas : public CanvasState {
  public:
-  static constexpr int kWidth = 1024;
-  static constexpr int kHeight = 768;
+  static constexpr int kWidth = kSurfaceWidth;
+  static constexpr int kHeight = kSurfaceHeight;
 
-  int ControlWidth() const override { return controlWidth_; }
-  int ControlHeight() const override { return controlHeight_; }
-  // The window changes the control's size (SET SCROLL, SET NOSCROLL); the bitmap stays.
-  void SetControlSize(int width, int height);
   int PixelsPerInch() const override;
 
   void ResetForRun() override;
-
-  ColorRef PenColor() const override { return penColor_; }
-  void SetPenColor(ColorRef color) override { penColor_ = color; }
-  int PenWidth() const override { return penWidth_; }
-  void SetPenWidth(int width) override;
-  PenMode GetPenMode() const override { return penMode_; }
-  void SetPenMode(PenMode mode) override { penMode_ = mode; }
-  PenStyle GetPenStyle() const override { return penStyle_; }
-  void SetPenStyle(PenStyle style) override { penStyle_ = style; }
-
-  ColorRef BrushColor() const override { return brushColor_; }
-  void SetBrushColor(ColorRef color) override;
-  BrushStyle GetBrushStyle() const override { return brushStyle_; }
-  void SetBrushStyle(BrushStyle style) override;
-
-  FontSpec Font() const override { return font_; }
-  void SetFont(const FontSpec& font) override;
-
-  CanvasPoint PenPos() const override { return penPos_; }
-  void MoveTo(int x, int y) override { penPos_ = {x, y}; }
 
   void LineTo(int x, int y) override;
   void Rectangle(int x1, int y1, int x2, int y2) override;
@@ -69,16 +45,6 @@ class ImageCanvas : public Canvas {
   void PenRun(int y, int from, int to, QRgb color);
 
   QImage image_;
-  int controlWidth_ = kWidth;
-  int controlHeight_ = kHeight;
-  ColorRef penColor_ = kBlackColor;
-  int penWidth_ = 1;
-  PenMode penMode_ = PenMode::Copy;
-  PenStyle penStyle_ = PenStyle::Solid;
-  ColorRef brushColor_ = kWhiteColor;
-  BrushStyle brushStyle_ = BrushStyle::Solid;
-  FontSpec font_;
-  CanvasPoint penPos_;
 };
 
 // The colour a toolkit colour number stands for. System colours (high bit set; this

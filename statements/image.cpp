@@ -1,14 +1,13 @@
 // IMAGE: a picture file drawn onto the surface at a point. The last picture loaded is kept
 // (Sprt), so a failed load draws the previous one again.
 #include <memory>
-#include <optional>
 
 #include "expressions/diagnostics.h"
 #include "expressions/evaluator.h"
 #include "expressions/messages.h"
 #include "expressions/text.h"
 #include "host/codepage.h"
-#include "host/picture.h"
+#include "host/graphics_module.h"
 #include "interpreter/statements.h"
 #include "statements/file_names.h"
 #include "statements/graphics/operands.h"
@@ -25,13 +24,14 @@ void Image(Run& run, std::string& text) {
   }
   const std::string file = WithDefaultExtension(Trim(Evaluate(s, operand)), ".bmp");
 
-  std::optional<Picture> picture;
-  if (run.host.MayOpen(FullPath(file))) picture = Picture::Load(FilePath(file));
-  if (picture) s.picture = std::make_shared<const Picture>(std::move(*picture));
+  std::shared_ptr<const Picture> picture;
+  if (run.host.MayOpen(FullPath(file))) picture = Graphics().LoadPicture(FilePath(file));
+  const bool loaded = picture != nullptr;
+  if (loaded) s.picture = std::move(picture);
   else ErrorReport(s, msg::kNoPictureFile + file);
 
   if (s.picture) run.host.Surface().Draw(at.x, at.y, *s.picture);
-  run.host.PictureDrawn(file, at.x, at.y, picture.has_value());
+  run.host.PictureDrawn(file, at.x, at.y, loaded);
   run.host.ProcessMessages();
 }
 

@@ -12,6 +12,7 @@
 
 #include "expressions/session.h"
 #include "host/codepage.h"
+#include "host/image_canvas.h"
 #include "interpreter/run_loop.h"
 #include "tools/tavi-run/headless_host.h"
 

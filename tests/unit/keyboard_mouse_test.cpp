@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "host/image_canvas.h"
 #include "tools/tavi-run/headless_host.h"
 
 namespace tavi {

@@ -1,6 +1,7 @@
 // Start-up of tavi-run: the surface of the headless window paints a run's reset only when the
 // bitmap is needed, and comes out pixel for pixel as the plain surface that paints it at once;
-// the runner starts without the printer's libraries.
+// the runner starts with Qt Core alone (Qt Gui comes with the graphics module, the printer's
+// libraries with the printer module).
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -10,6 +11,7 @@
 #include <functional>
 
 #include "host/codepage.h"
+#include "host/image_canvas.h"
 #include "host/picture.h"
 #include "tests/unit/drawing_support.h"
 #include "tools/tavi-run/headless_canvas.h"
@@ -90,7 +92,7 @@ TEST(HeadlessCanvas, OwedResetPaintsWhatAnImmediateResetPaints) {
     owed.ResetForRun();
     EXPECT_FALSE(owed.HasImage()) << "the reset alone makes no bitmap";
     drawing.draw(owed, [&](int w, int h) { owed.SetControlSize(w, h); });
-    owed.Settle();
+    const QImage& got = owed.Image().Image();
 
     ASSERT_TRUE(owed.HasImage());
     EXPECT_EQ(owed.PenColor(), plain.PenColor());
@@ -102,7 +104,6 @@ TEST(HeadlessCanvas, OwedResetPaintsWhatAnImmediateResetPaints) {
     EXPECT_EQ(owed.Font(), plain.Font());
     EXPECT_EQ(owed.PenPos(), plain.PenPos());
     EXPECT_EQ(owed.ControlWidth(), plain.ControlWidth());
-    const QImage& got = owed.Image();
     const QImage& want = plain.Image();
     int differing = 0;
     for (int y = 0; y < want.height(); ++y)
@@ -133,8 +134,9 @@ TEST(HeadlessCanvas, PngOfARunThatDrewNothingShowsTheReset) {
 }
 
 // tavi-run never prints on paper: Qt Print Support, and Qt Widgets with it, are not among the
-// libraries it starts with (the loader lists them and runs nothing).
-TEST(TaviRunStartup, StartsWithoutThePrinterLibraries) {
+// libraries it starts with, and neither are Qt Gui and Qt SVG, which a run that draws opens
+// with the graphics module (the loader lists them and runs nothing).
+TEST(TaviRunStartup, StartsWithQtCoreAlone) {
   QProcess loader;
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   environment.insert("LD_TRACE_LOADED_OBJECTS", "1");
@@ -142,9 +144,9 @@ TEST(TaviRunStartup, StartsWithoutThePrinterLibraries) {
   loader.start(TAVI_RUN_PATH, {});
   ASSERT_TRUE(loader.waitForFinished(30000));
   const QString libraries = QString::fromLocal8Bit(loader.readAllStandardOutput());
-  ASSERT_TRUE(libraries.contains("libQt6Gui")) << libraries.toStdString();
-  EXPECT_FALSE(libraries.contains("libQt6PrintSupport")) << libraries.toStdString();
-  EXPECT_FALSE(libraries.contains("libQt6Widgets")) << libraries.toStdString();
+  ASSERT_TRUE(libraries.contains("libQt6Core")) << libraries.toStdString();
+  for (const char* absent : {"libQt6Gui", "libQt6Svg", "libQt6PrintSupport", "libQt6Widgets", "libtavi_graphics"})
+    EXPECT_FALSE(libraries.contains(absent)) << absent << " in\n" << libraries.toStdString();
 }
 
 }  // namespace

@@ -1,43 +1,67 @@
-// HeadlessCanvas: the reset of a surface without a bitmap, painted when the bitmap is needed.
+// HeadlessCanvas: the drawing state kept here, the pixels in the graphics module's bitmap.
 #include "tools/tavi-run/headless_canvas.h"
+
+#include "host/graphics_module.h"
 
 namespace tavi {
 
-void HeadlessCanvas::ResetForRun() {
-  if (HasImage()) {
-    ImageCanvas::ResetForRun();
-    return;
+HeadlessCanvas::HeadlessCanvas() = default;
+HeadlessCanvas::~HeadlessCanvas() = default;
+
+CanvasState& HeadlessCanvas::Bitmap() const {
+  if (!bitmap_) {
+    bitmap_ = Graphics().NewSurface();
+    for (const DrawingState& reset : owed_) {
+      bitmap_->SetState(reset);
+      bitmap_->ResetForRun();
+    }
+    owed_.clear();
   }
-  // The reset's state now; its rectangle, (-1, -1) to the control's size, covers no pixel
-  // while the control is shrunk to nothing. A reset already owed is the same rectangle with
-  // the same state (a change of the pen style or of the size would have painted it), and
-  // painting it twice leaves what painting it once does.
-  const int width = ControlWidth(), height = ControlHeight();
-  ImageCanvas::SetControlSize(-1, -1);
-  ImageCanvas::ResetForRun();
-  ImageCanvas::SetControlSize(width, height);
-  resetOwed_ = !HasImage();
+  bitmap_->SetState(state_);
+  return *bitmap_;
 }
 
-void HeadlessCanvas::Settle() {
-  if (!resetOwed_) return;
-  resetOwed_ = false;
-  // The run may have changed the pen, brush and font since the reset: paint the reset with
-  // its own state, then give the run's state back.
-  const ColorRef penColor = PenColor(), brushColor = BrushColor();
-  const int penWidth = PenWidth();
-  const PenMode penMode = GetPenMode();
-  const BrushStyle brushStyle = GetBrushStyle();
-  const FontSpec font = Font();
-  const CanvasPoint penPos = PenPos();
-  ImageCanvas::ResetForRun();
-  SetPenColor(penColor);
-  SetPenWidth(penWidth);
-  SetPenMode(penMode);
-  SetBrushColor(brushColor);
-  SetBrushStyle(brushStyle);  // after the colour, which makes the brush solid
-  SetFont(font);
-  MoveTo(penPos.x, penPos.y);
+int HeadlessCanvas::PixelsPerInch() const { return Bitmap().PixelsPerInch(); }
+
+void HeadlessCanvas::ResetForRun() {
+  if (bitmap_) {
+    Bitmap().ResetForRun();
+    TakeState();
+    return;
+  }
+  // The state the reset paints with is the state after it (it changes nothing else).
+  ResetState();
+  if (owed_.empty() || !(owed_.back() == state_)) owed_.push_back(state_);
 }
+
+void HeadlessCanvas::LineTo(int x, int y) {
+  Bitmap().LineTo(x, y);
+  TakeState();
+}
+
+void HeadlessCanvas::Rectangle(int x1, int y1, int x2, int y2) { Bitmap().Rectangle(x1, y1, x2, y2); }
+
+void HeadlessCanvas::Ellipse(int x1, int y1, int x2, int y2) { Bitmap().Ellipse(x1, y1, x2, y2); }
+
+void HeadlessCanvas::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
+  Bitmap().Arc(x1, y1, x2, y2, x3, y3, x4, y4);
+}
+
+void HeadlessCanvas::FloodFill(int x, int y, ColorRef border) { Bitmap().FloodFill(x, y, border); }
+
+void HeadlessCanvas::SetPixel(int x, int y, ColorRef color) { Bitmap().SetPixel(x, y, color); }
+
+int HeadlessCanvas::TextHeight(const std::string& text) { return Bitmap().TextHeight(text); }
+
+int HeadlessCanvas::TextWidth(const std::string& text) { return Bitmap().TextWidth(text); }
+
+void HeadlessCanvas::TextOut(int x, int y, const std::string& text) {
+  Bitmap().TextOut(x, y, text);
+  TakeState();
+}
+
+void HeadlessCanvas::Draw(int x, int y, const Picture& picture) { Bitmap().Draw(x, y, picture); }
+
+ImageCanvas& HeadlessCanvas::Image() { return Graphics().ImageOf(Bitmap()); }
 
 }  // namespace tavi

@@ -1,67 +1,58 @@
-// The headless window's drawing surface: the 1024 × 768 bitmap, made only when a run draws
-// or someone looks at the picture, so that a run which never draws spends nothing on it.
+// The headless window's drawing surface. It keeps the drawing state itself and has no bitmap
+// until a run needs one: the bitmap, and Qt Gui with it, come from the graphics module
+// (host/graphics_module.h), opened the first time a run draws, measures text or asks for the
+// pixels, so that a run which never draws starts and ends without them.
 #pragma once
 
-#include "host/image_canvas.h"
+#include <memory>
+#include <vector>
+
+#include "host/canvas_state.h"
 
 namespace tavi {
 
-// The start of a run resets the surface and paints Pict's rectangle over it. While nothing
-// has drawn yet there is no bitmap: the reset's pen, brush and font take effect at once, and
-// its rectangle is painted when the bitmap is first needed (any drawing, a change of the
-// pen style or of the control's size, the host's Image()), with the state the reset gave,
-// before that drawing. Every pixel comes out as if it had been painted at the reset.
-class HeadlessCanvas : public ImageCanvas {
+class ImageCanvas;
+
+// The start of a run resets the surface and paints Pict's rectangle over it. While there is
+// no bitmap, the reset's pen, brush and font take effect at once and its rectangle is owed:
+// it is painted when the bitmap is made, with the state and the control size the reset had,
+// before whatever made the bitmap. Every pixel comes out as if it had been painted at the
+// reset.
+class HeadlessCanvas : public CanvasState {
  public:
+  HeadlessCanvas();
+  ~HeadlessCanvas() override;
+
+  int PixelsPerInch() const override;
   void ResetForRun() override;
 
-  void SetPenStyle(PenStyle style) override {
-    Settle();
-    ImageCanvas::SetPenStyle(style);
-  }
-  void LineTo(int x, int y) override {
-    Settle();
-    ImageCanvas::LineTo(x, y);
-  }
-  void Rectangle(int x1, int y1, int x2, int y2) override {
-    Settle();
-    ImageCanvas::Rectangle(x1, y1, x2, y2);
-  }
-  void Ellipse(int x1, int y1, int x2, int y2) override {
-    Settle();
-    ImageCanvas::Ellipse(x1, y1, x2, y2);
-  }
-  void Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) override {
-    Settle();
-    ImageCanvas::Arc(x1, y1, x2, y2, x3, y3, x4, y4);
-  }
-  void FloodFill(int x, int y, ColorRef border) override {
-    Settle();
-    ImageCanvas::FloodFill(x, y, border);
-  }
-  void SetPixel(int x, int y, ColorRef color) override {
-    Settle();
-    ImageCanvas::SetPixel(x, y, color);
-  }
-  void TextOut(int x, int y, const std::string& text) override {
-    Settle();
-    ImageCanvas::TextOut(x, y, text);
-  }
-  void Draw(int x, int y, const Picture& picture) override {
-    Settle();
-    ImageCanvas::Draw(x, y, picture);
-  }
-  void SetControlSize(int width, int height) {
-    Settle();
-    ImageCanvas::SetControlSize(width, height);
-  }
+  void LineTo(int x, int y) override;
+  void Rectangle(int x1, int y1, int x2, int y2) override;
+  void Ellipse(int x1, int y1, int x2, int y2) override;
+  void Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) override;
+  void FloodFill(int x, int y, ColorRef border) override;
+  void SetPixel(int x, int y, ColorRef color) override;
+  int TextHeight(const std::string& text) override;
+  int TextWidth(const std::string& text) override;
+  void TextOut(int x, int y, const std::string& text) override;
+  void Draw(int x, int y, const Picture& picture) override;
 
-  // Paints a reset still owed; afterwards the bitmap is exactly what the run drew.
-  void Settle();
-  bool ResetOwed() const { return resetOwed_; }
+  // Whether the bitmap has been made.
+  bool HasImage() const { return bitmap_ != nullptr; }
+  // The bitmap with every owed reset painted and this surface's state (made now if need be).
+  ImageCanvas& Image();
 
  private:
-  bool resetOwed_ = false;
+  // The bitmap, made on first call, with the owed resets painted, and this state handed to it.
+  CanvasState& Bitmap() const;
+  // The state the bitmap's step left (the pen position, a reset) taken back.
+  void TakeState() { state_ = bitmap_->State(); }
+
+  mutable std::unique_ptr<CanvasState> bitmap_;
+  // Resets made while there was no bitmap, each with the state it painted with (in order;
+  // a reset repeated with the same state is kept once, since painting it again changes
+  // nothing).
+  mutable std::vector<DrawingState> owed_;
 };
 
 }  // namespace tavi

@@ -1,5 +1,6 @@
 // The headless window of tavi-run: answers dialogs from a list, records what a person
-// would have seen as transcript events, and draws on an image nobody looks at.
+// would have seen as transcript events, and draws on an image nobody looks at (made only
+// when a run draws: tools/tavi-run/headless_canvas.h).
 #pragma once
 
 #include <chrono>
@@ -81,11 +82,9 @@ class HeadlessHost : public Host {
 
   // Caption without an event (loading the project names the window).
   void NameWindow(const std::string& caption) { caption_ = caption; }
-  // The surface with its bitmap as the run left it (a reset still owed is painted first).
-  ImageCanvas& Image() {
-    canvas_.Settle();
-    return canvas_;
-  }
+  // The surface with its bitmap as the run left it (a reset still owed is painted first);
+  // this opens the graphics module when nothing has drawn yet.
+  ImageCanvas& Image() { return canvas_.Image(); }
   const std::vector<std::string>& Events() const { return events_; }
 
   // --sandbox: every file the program touches must lie inside `directory` (which exists).

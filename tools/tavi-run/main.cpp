@@ -1,5 +1,6 @@
 // tavi-run: runs a ТАВИ program without a window.
-#include <QGuiApplication>
+#include <QString>
+#include <QtGlobal>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -16,9 +17,10 @@ static void QuietMessages(QtMsgType type, const QMessageLogContext&, const QStri
 
 int main(int argc, char** argv) {
   qInstallMessageHandler(QuietMessages);
-  // Text is drawn on an image; no display is needed.
+  // Text is drawn on an image; no display is needed. The Gui application is made by the
+  // graphics module when a run first draws (host/graphics_module.h): a run that never draws
+  // does not load Qt Gui at all.
   if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  QGuiApplication app(argc, argv);
   std::vector<std::string> args(argv + 1, argv + argc);
   const int status = tavi::RunTaviRun(args, std::cout, std::cerr);
   // The run has closed its files and the transcript is written: the process ends here, without

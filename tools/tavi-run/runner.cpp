@@ -1,7 +1,6 @@
 // The runner: options, loading, one run through the headless host, the transcript.
 #include "tools/tavi-run/runner.h"
 
-#include <QGuiApplication>
 #include <chrono>
 #include <clocale>
 #include <filesystem>
@@ -12,6 +11,7 @@
 
 #include "expressions/session.h"
 #include "host/codepage.h"
+#include "host/graphics_module.h"
 #include "host/project_file.h"
 #include "interpreter/form_close.h"
 #include "interpreter/run_loop.h"
@@ -20,6 +20,9 @@
 #include "tools/tavi-run/key_script.h"
 
 namespace tavi {
+
+static_assert(kExitNoGraphics == kGraphicsModuleMissing, "the exit status the graphics loader ends with");
+
 namespace {
 
 struct Options {
@@ -239,7 +242,7 @@ int RunTaviRun(const std::vector<std::string>& args, std::ostream& out, std::ost
   host.SetRunDown(true);
   const RunEnd end = RunProgram(session);
 
-  if (!options->pngPath.empty() && !host.Image().Image().save(QString::fromStdString(options->pngPath), "PNG")) {
+  if (!options->pngPath.empty() && !Graphics().SavePng(host.Image(), options->pngPath)) {
     err << "tavi-run: cannot write " << options->pngPath << "\n";
   }
   if (options->json) out << Transcript(session, host, end) << "\n";

@@ -13,6 +13,7 @@ enum RunnerExit {
   kExitReported = 1,    // at least one error report was shown
   kExitBadInput = 2,    // unreadable file or wrong options: nothing ran
   kExitLimit = 3,       // --max-lines (or --timeout) ended the run
+  kExitNoGraphics = 4,  // the run needed the graphics module and it could not be opened
 };
 
 // `args` without the program name. Output goes to `out`, messages to `err`.
