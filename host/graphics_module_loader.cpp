@@ -2,6 +2,7 @@
 // is opened on the first OPEN PRINTER.
 #include <dlfcn.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -21,7 +22,7 @@ std::vector<std::string> ModulePlaces() {
   std::error_code error;
   const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
   if (!error) places.push_back((executable.parent_path() / TAVI_GRAPHICS_MODULE).string());
-  places.push_back(TAVI_GRAPHICS_MODULE_PATH);
+  if (places.empty() || places.front() != TAVI_GRAPHICS_MODULE_PATH) places.push_back(TAVI_GRAPHICS_MODULE_PATH);
   return places;
 }
 
@@ -32,7 +33,9 @@ GraphicsModule* OpenModule() {
   std::string why;
   for (const std::string& place : ModulePlaces()) {
     // Stays open for the life of the process: surfaces and pictures made by it live as long.
-    void* module = dlopen(place.c_str(), RTLD_NOW | RTLD_LOCAL);
+    // Functions are bound on first call, as the executable's own libraries are: binding all
+    // of Qt Gui's at once would cost the run that draws a few milliseconds more than before.
+    void* module = dlopen(place.c_str(), RTLD_LAZY | RTLD_LOCAL);
     if (module == nullptr) {
       why += std::string("\n  ") + dlerror();
       continue;
@@ -40,8 +43,10 @@ GraphicsModule* OpenModule() {
     if (auto entry = reinterpret_cast<EntryFunction>(dlsym(module, kGraphicsModuleSymbol))) return entry(true);
     why += "\n  " + place + ": no entry " + kGraphicsModuleSymbol;
   }
-  std::fprintf(stderr, "cannot open the graphics module %s, which drawing, text on the surface, pictures and PNG output need:%s\n",
-               TAVI_GRAPHICS_MODULE, why.c_str());
+  std::fprintf(stderr,
+               "%s: cannot open the graphics module %s, which drawing, text on the surface, pictures and PNG "
+               "output need:%s\n",
+               program_invocation_short_name, TAVI_GRAPHICS_MODULE, why.c_str());
   std::fflush(nullptr);
   std::_Exit(kGraphicsModuleMissing);
 }
