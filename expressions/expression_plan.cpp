@@ -5,6 +5,7 @@
 #include "expressions/expression_plan.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -539,20 +540,32 @@ constexpr size_t kMostPlans = 20000;
 
 }  // namespace
 
-ExpressionPlans::ExpressionPlans() = default;
+namespace {
+
+// Generations are counted for the whole process, so no two sets of plans ever share one.
+uint64_t NewGeneration() {
+  static std::atomic<uint64_t> last{0};
+  return ++last;
+}
+
+}  // namespace
+
+ExpressionPlans::ExpressionPlans() : generation_(NewGeneration()) {}
 ExpressionPlans::~ExpressionPlans() = default;
 
 const ExpressionPlan& ExpressionPlans::For(std::string_view text) {
   if (const auto found = plans_.find(text); found != plans_.end()) return *found->second;
-  if (plans_.size() >= kMostPlans && running_ == 0) plans_.clear();
+  if (plans_.size() >= kMostPlans && running_ == 0) {
+    plans_.clear();
+    generation_ = NewGeneration();
+  }
   auto plan = PlanBuilder(text).Build();
   const ExpressionPlan& made = *plan;
   plans_.emplace(std::string(text), std::move(plan));
   return made;
 }
 
-Operand ExpressionPlans::Evaluate(Session& session, std::string_view text) {
-  const ExpressionPlan& plan = For(text);
+Operand ExpressionPlans::Run(Session& session, const ExpressionPlan& plan) {
   // While a plan runs (a function or a key press may evaluate again) no plan is forgotten.
   struct Running {
     int& count;
@@ -562,10 +575,30 @@ Operand ExpressionPlans::Evaluate(Session& session, std::string_view text) {
   return PlanRun::RunPlan(session, plan);
 }
 
+Operand ExpressionPlans::Evaluate(Session& session, std::string_view text) { return Run(session, For(text)); }
+
+namespace {
+
+ExpressionPlans& PlansOf(Session& session) {
+  if (!session.expressionPlans) session.expressionPlans = std::make_unique<ExpressionPlans>();
+  return *session.expressionPlans;
+}
+
+}  // namespace
+
 Operand EvaluateByPlan(Session& session, std::string_view text) {
   if (text.size() > kLongestPlanned) return Operand(ScanEvaluate(session, text));
-  if (!session.expressionPlans) session.expressionPlans = std::make_unique<ExpressionPlans>();
-  return session.expressionPlans->Evaluate(session, text);
+  return PlansOf(session).Evaluate(session, text);
+}
+
+Operand PlannedExpression::Evaluate(Session& session, std::string_view text) {
+  if (!CachesOn(session) || text.size() > kLongestPlanned) return EvaluateOperand(session, text);
+  ExpressionPlans& plans = PlansOf(session);
+  if (plan_ == nullptr || generation_ != plans.generation_) {
+    plan_ = &plans.For(text);
+    generation_ = plans.generation_;  // read after For, which may have forgotten the others
+  }
+  return plans.Run(session, *plan_);
 }
 
 }  // namespace tavi

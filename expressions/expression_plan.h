@@ -6,6 +6,7 @@
 // order the scan would make it.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -31,10 +32,26 @@ class ExpressionPlans {
   Operand Evaluate(Session& session, std::string_view text);
 
  private:
+  friend class PlannedExpression;
   const ExpressionPlan& For(std::string_view text);
+  Operand Run(Session& session, const ExpressionPlan& plan);
 
   std::unordered_map<std::string, std::unique_ptr<ExpressionPlan>, ShortTextHasher, std::equal_to<>> plans_;
   int running_ = 0;  // plans being run: none is forgotten meanwhile
+  uint64_t generation_;  // new whenever the plans are forgotten, unique in the process
+};
+
+// An expression that one place of the program evaluates again and again (a line's
+// statement): its plan is held here, so a pass costs no look-up by text. It must always be
+// asked with the same text.
+class PlannedExpression {
+ public:
+  // As EvaluateOperand(session, text).
+  Operand Evaluate(Session& session, std::string_view text);
+
+ private:
+  const ExpressionPlan* plan_ = nullptr;
+  uint64_t generation_ = 0;  // of the plans plan_ belongs to
 };
 
 // Evaluate through the session's plans.

@@ -10,6 +10,7 @@
 #include "expressions/messages.h"
 #include "interpreter/control_flow.h"
 #include "interpreter/line_cache.h"
+#include "interpreter/line_memo.h"
 #include "interpreter/statements.h"
 
 namespace tavi {
@@ -92,6 +93,64 @@ void If(Run& run, std::string& text) {
   const std::string value = ConditionValue(s, shape.condition);
   if (value == "FALSE") SkipBlock(run, Scan::IfFalse);  // to the ELSE at this depth, or after END
   else if (value != "TRUE") ErrorReport(s, msg::kNotLogicalIf + value);
+}
+
+namespace {
+
+// Whether the text, raised as UpperCase raises it, is `word` (upper case).
+bool IsWord(const std::string& text, std::string_view word) {
+  if (text.size() != word.size()) return false;
+  for (size_t i = 0; i < word.size(); ++i)
+    if (UpperChar(text[i]) != word[i]) return false;
+  return true;
+}
+
+// The line a jump to `label` makes run next (FindLabel's answer), or -1.
+long long JumpTarget(Run& run, LineMemo& memo) {
+  if (!memo.learnt) memo.target = FindLabel(run.session, memo.name);
+  return memo.target;
+}
+
+}  // namespace
+
+bool IfFast(Run& run, const std::string& text, LineMemo& memo) {
+  Session& s = run.session;
+  if (!memo.learnt) {
+    const IfShape shape = ShapeOf(text.substr(std::min<size_t>(2, text.size())));
+    memo.flag = shape.isGoto;
+    memo.name = shape.label;
+    memo.expression = shape.condition;
+    memo.extraAfterThen = shape.extraAfterThen;
+    if (memo.flag) JumpTarget(run, memo);
+    memo.learnt = true;
+  }
+  if (memo.flag) {
+    const uint64_t version = s.program.Version();
+    const Operand value = memo.value.Evaluate(s, memo.expression);
+    if (value.IsWhole() || !IsWord(value.Text(), "TRUE")) return true;
+    // The label is looked up as the text stands after the condition.
+    if (s.program.Version() != version) JumpToLabel(run, memo.name, msg::kIfGotoNoLine);
+    else if (memo.target >= 0) s.curLine = memo.target - 1;
+    else ErrorReport(s, msg::kIfGotoNoLine + memo.name + " ");
+    return true;
+  }
+  if (memo.extraAfterThen) ErrorReport(s, msg::kExtraAfterThen);
+  const Operand value = memo.value.Evaluate(s, memo.expression);
+  if (!value.IsWhole() && IsWord(value.Text(), "TRUE")) return true;
+  if (!value.IsWhole() && IsWord(value.Text(), "FALSE")) SkipBlock(run, Scan::IfFalse);
+  else ErrorReport(s, msg::kNotLogicalIf + UpperCase(value.Text()));
+  return true;
+}
+
+bool GotoFast(Run& run, const std::string& text, LineMemo& memo) {
+  if (!memo.learnt) {
+    memo.name = Trim(text);
+    JumpTarget(run, memo);
+    memo.learnt = true;
+  }
+  if (memo.target >= 0) run.session.curLine = memo.target - 1;
+  else ErrorReport(run.session, msg::kGotoNoLine + memo.name + " ");
+  return true;
 }
 
 // Reached in sequence, ELSE ends the true branch: execution goes on after the block's END.

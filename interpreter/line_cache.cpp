@@ -9,6 +9,7 @@
 
 #include "expressions/text.h"
 #include "interpreter/dispatch_table.h"
+#include "interpreter/line_memo.h"
 #include "interpreter/lines.h"
 #include "interpreter/statements.h"
 
@@ -116,6 +117,9 @@ class LineCache {
     synced_ = true;
     version_ = program.Version();
     ++generation_;
+    // A fast path that is running keeps its entry: the entries of the old text stay until
+    // it has finished.
+    if (fastPathsRunning_ > 0) retired_.push_back(std::move(entries_));
     entries_.resize(program.Count());
     labels_.clear();
     subs_.clear();
@@ -123,13 +127,22 @@ class LineCache {
   }
 
   StatementHandler Prepare(const ProgramText& program, size_t index, std::string& argument) {
-    Entry& entry = At(index);
-    if (!entry.prepared) {
-      entry.handler = MatchStatement(StatementText(program.Line(index)), entry.argument);
-      entry.prepared = true;
-    }
+    const Entry& entry = Prepared(program, index);
     argument = entry.argument;
     return entry.handler;
+  }
+
+  bool RunFastPath(Run& run, size_t index) {
+    Entry& entry = Prepared(run.session.program, index);
+    if (entry.memo.fast == nullptr) return false;
+    struct Running {
+      LineCache& cache;
+      explicit Running(LineCache& c) : cache(c) { ++cache.fastPathsRunning_; }
+      ~Running() {
+        if (--cache.fastPathsRunning_ == 0) cache.retired_.clear();
+      }
+    } running(*this);
+    return entry.memo.fast(run, entry.argument, entry.memo);
   }
 
   long long Partner(const ProgramText& program, Scan scan, long long from) {
@@ -179,6 +192,7 @@ class LineCache {
     std::string argument;
     std::string subName;
     std::array<long long, kScanCount> partners{};
+    LineMemo memo;
   };
 
   Entry& At(size_t index) {
@@ -188,6 +202,17 @@ class LineCache {
       entry.prepared = false;
       entry.normalised = false;
       entry.partners.fill(kUnknown);
+    }
+    return entry;
+  }
+
+  Entry& Prepared(const ProgramText& program, size_t index) {
+    Entry& entry = At(index);
+    if (!entry.prepared) {
+      entry.handler = MatchStatement(StatementText(program.Line(index)), entry.argument);
+      entry.memo = LineMemo();
+      entry.memo.fast = FastPathOf(entry.handler);
+      entry.prepared = true;
     }
     return entry;
   }
@@ -214,6 +239,8 @@ class LineCache {
   LineByText labels_;  // label → first line, or -1
   LineByText subs_;    // SUB name → first line
   bool subsFound_ = false;
+  int fastPathsRunning_ = 0;
+  std::vector<std::vector<Entry>> retired_;  // entries of older texts, kept for a running fast path
 };
 
 namespace {
@@ -278,6 +305,11 @@ StatementHandler MatchStatement(const std::string& text, std::string& argument) 
   argument = text;
   if (QuotePos("=", text) > 0 && !StartsWith(text, "PRINT")) return Assignment;
   return nullptr;
+}
+
+bool RunFastPath(Run& run, size_t index) {
+  if (LineCache* cache = CacheFor(run.session)) return cache->RunFastPath(run, index);
+  return false;
 }
 
 StatementHandler PrepareStatement(Session& session, size_t index, std::string& argument) {

@@ -43,6 +43,10 @@ long long FindSub(Session& session, std::string_view name);
 // test, else the whole text); with nullptr it holds the whole text.
 StatementHandler MatchStatement(const std::string& text, std::string& argument);
 
+// Runs the fast path of line `index` (which must exist) when the caches are on and its
+// statement has one (interpreter/line_memo.h); false when its handler has to run.
+bool RunFastPath(Run& run, size_t index);
+
 // The statement of line `index` (which must exist): its StatementText as MatchStatement
 // answers.
 StatementHandler PrepareStatement(Session& session, size_t index, std::string& argument);

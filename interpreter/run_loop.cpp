@@ -109,6 +109,7 @@ RunEnd EndRun(Run& run) {
 void ExecuteLine(Run& run) {
   Session& s = run.session;
   ++s.linesExecuted;
+  if (RunFastPath(run, static_cast<size_t>(s.curLine))) return;
   // The statement text and its handler come from the line cache while the text is unchanged.
   std::string text;
   if (const StatementHandler handler = PrepareStatement(s, static_cast<size_t>(s.curLine), text)) handler(run, text);

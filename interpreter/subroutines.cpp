@@ -5,6 +5,7 @@
 #include "expressions/values.h"
 #include "interpreter/control_flow.h"
 #include "interpreter/line_cache.h"
+#include "interpreter/line_memo.h"
 #include "interpreter/statements.h"
 
 namespace tavi {
@@ -51,6 +52,48 @@ void Gosub(Run& run, std::string& text) {
   if (label >= 0 && (sub < 0 || label <= sub)) s.curLine = label - 1;
   else if (sub >= 0) s.curLine = sub;
   else ErrorReport(s, msg::kGosubNoSub + name);  // the stored entry stays
+}
+
+bool GosubFast(Run& run, const std::string& text, LineMemo& memo) {
+  Session& s = run.session;
+  if (!memo.learnt) {
+    // GOSUB ON computes its name each time: the handler's work.
+    memo.usable = text.compare(0, 3, "ON ") != 0;
+    if (memo.usable) {
+      const size_t end = NameEnd(text);
+      memo.flag = end > 0;
+      if (memo.flag) {
+        memo.expression = Copy(text, static_cast<long long>(end), 255);
+        memo.name = Trim(std::string_view(text).substr(0, end - 1));
+      } else {
+        memo.name = text;
+      }
+      const long long label = FindLabel(s, memo.name);
+      const long long sub = FindSub(s, memo.name);
+      memo.found = label >= 0 || sub >= 0;
+      memo.target = label >= 0 && (sub < 0 || label <= sub) ? label - 1 : sub;
+    }
+    memo.learnt = true;
+  }
+  if (!memo.usable) return false;
+  const bool room = RoomForCall(run);
+  const uint64_t version = s.program.Version();
+  static const std::string kArg = "ARG";
+  SetRemembered(s, memo.row, kArg, memo.flag ? memo.value.Evaluate(s, memo.expression) : Operand());
+  if (room) PushCall(run);
+  if (s.program.Version() != version) {
+    // The argument changed the text: the target is looked up afresh, as the handler does.
+    const long long label = FindLabel(s, memo.name);
+    const long long sub = FindSub(s, memo.name);
+    if (label >= 0 && (sub < 0 || label <= sub)) s.curLine = label - 1;
+    else if (sub >= 0) s.curLine = sub;
+    else ErrorReport(s, msg::kGosubNoSub + memo.name);
+  } else if (memo.found) {
+    s.curLine = memo.target;
+  } else {
+    ErrorReport(s, msg::kGosubNoSub + memo.name);
+  }
+  return true;
 }
 
 // RETURN: anything after the keyword is ignored.

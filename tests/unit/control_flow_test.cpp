@@ -249,5 +249,68 @@ TEST(ForNext, LoopsInNumbersEndAsLoopsInTexts) {
   }
 }
 
+// The statements with fast paths (assignments, IF, GOTO, GOSUB) run through a loop, so each
+// line runs from what it learnt on its first pass; every case must end as the handlers end it.
+TEST(LineFastPaths, LaterPassesEndAsTheHandlers) {
+  struct PassCase {
+    std::vector<std::string> lines;
+    std::string variable;
+    std::string value;
+  };
+  const PassCase cases[] = {
+      // GOTO, IF … GOTO and GOSUB to the label of the very first line (line 0).
+      {{"5 PI = PI ; \"x\"", "IF LEN(PI) < 19 GOTO 5", "IF LEN(PI) > 19 GOTO 60", "GOSUB 5", "M = LEN(PI)", "STOP",
+        "60 RETURN"},
+       "M", "20"},
+      {{"N = 0", "10 N = N + 1", "IF N < 3 GOTO 10", "GOTO 20", "N = 99", "20 M = N"}, "M", "3"},
+      // Elements: written as the table writes them, with blanks in the subscript, and in
+      // lower case (which SetVar raises).
+      {{"DIM A[3]", "FOR I = 1 TO 3", "A[ I ] = I * I", "a[I] = A[I] + 1", "NEXT I", "S = A[1] ; A[2] ; A[3]"},
+       "S", "2510"},
+      // The row left without a name by LET is taken over by the next new name (not traced:
+      // tracing reports the empty name).
+      {{"SET SPEED", "LET 7", "X = 1", "FOR I = 1 TO 3", "X = X + I", "NEXT I"}, "X", "7"},
+      // ARG from both argument forms, and none.
+      {{"W = \"\"", "FOR I = 1 TO 2", "GOSUB SUBA I", "GOSUB SUBA(I*10)", "GOSUB SUBA", "NEXT I", "STOP",
+        "SUB SUBA", "W = W ; ARG ; \",\"", "RETURN"},
+       "W", "1,10,,2,20,,"},
+      // A block IF whose condition turns from logical to a number: reported on that pass.
+      {{"FOR I = 1 TO 3", "C = I = 1", "IF I > 1", "C = I", "END", "IF C", "END", "NEXT I"}, "C", "2"},
+      // The missing targets are reported on a later pass too.
+      {{"N = 0", "1 N = N + 1", "IF N = 2 GOTO 77", "IF N < 5 GOTO 1", "GOSUB NOWHERE"}, "N", "2"},
+      {{"N = 0", "1 N = N + 1", "IF N = 2", "GOSUB NOWHERE", "END", "IF N < 5 GOTO 1"}, "N", "2"},
+      {{"FOR I = 1 TO 2", "IF I = 2", "GOTO 88", "END", "NEXT I"}, "I", "2"},
+  };
+  for (const PassCase& c : cases) {
+    SCOPED_TRACE(c.lines[1]);
+    Program cached(true);
+    Program uncached(false);
+    for (Program* p : {&cached, &uncached}) {
+      p->session.program.Assign(c.lines);
+      p->Run();
+    }
+    EXPECT_EQ(cached.Var(c.variable), c.value);
+    EXPECT_EQ(Outcome(cached), Outcome(uncached));
+  }
+}
+
+// A key handler that rewrites the program while a condition reads INKEY: the jump that
+// follows looks its label up in the text as it stands after the condition.
+TEST(LineFastPaths, ALabelMovedWhileTheConditionRunsIsFoundAnew) {
+  for (const bool caches : {true, false}) {
+    SCOPED_TRACE(caches ? "cached" : "uncached");
+    Program p(caches);
+    ProgramText& text = p.session.program;
+    text.Assign({"SET SPEED", "N = 0", "10 N = N + 1", "IF LEN(INKEY) + N < 3 GOTO 10", "M = N", "STOP",
+                 "10 M = 100 + N"});
+    p.host.onPump = [&] {
+      if (p.Var("N") == "2" && text.Line(2) != "N = N + 1") text.SetLine(2, "N = N + 1");
+    };
+    p.Run();
+    EXPECT_EQ(p.Var("M"), "102");
+    EXPECT_TRUE(p.Messages().empty()) << p.Messages().front();
+  }
+}
+
 }  // namespace
 }  // namespace tavi
