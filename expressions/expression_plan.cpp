@@ -401,6 +401,27 @@ Operand LookUp(Session& session, const OperandSource& source) {
   return Operand(GetValue(session, source.text));
 }
 
+// Room kept behind a long text that a join may build on, so that adding the colon and a
+// short right side does not copy the text once more.
+constexpr size_t kJoinRoom = 32;
+
+bool IsJoin(std::string_view op) { return op == ":" || op == ";"; }
+
+// LookUp of the left operand of a join: a copy of a long text gets room to grow.
+Operand LookUpToJoin(Session& session, const OperandSource& source) {
+  if (const long long row = RowOf(session.vars, source); row >= 0) {
+    const auto at = static_cast<size_t>(row);
+    long long whole = 0;
+    if (session.vars.Whole(at, whole)) return Operand::Whole(whole);
+    const std::string& value = session.vars.Value(at);
+    std::string copy;
+    copy.reserve(value.size() + kJoinRoom);
+    copy.append(value);
+    return Operand(std::move(copy));
+  }
+  return Operand(GetValue(session, source.text));
+}
+
 // One pass of a plan: the operands and pending operators of the scan, then the reduction.
 class PlanRun {
  public:
@@ -425,7 +446,9 @@ class PlanRun {
           Push(Pending{&step, step.priority});
           break;
         case PlanStep::Kind::kOperator:
-          slots_[count_] = Take(step.operand);
+          slots_[count_] = IsJoin(step.op) && step.operand.kind == OperandSource::Kind::kName
+                               ? LookUpToJoin(session_, step.operand)
+                               : Take(step.operand);
           Push(Pending{&step, step.priority});
           break;
         case PlanStep::Kind::kMinus: {

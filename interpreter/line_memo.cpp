@@ -32,6 +32,7 @@ FastPath FastPathOf(StatementHandler handler) {
   if (handler == If) return IfFast;
   if (handler == Goto) return GotoFast;
   if (handler == Gosub) return GosubFast;
+  if (handler == Next) return NextFast;
   return nullptr;
 }
 

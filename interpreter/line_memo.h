@@ -38,7 +38,7 @@ struct LineMemo {
   bool learnt = false;      // the fields below describe the text
   bool usable = false;      // the fast path can do this text's work
 
-  std::string name;        // the variable assigned; the label of GOTO, IF … GOTO or GOSUB
+  std::string name;        // the variable assigned; the label of GOTO, IF … GOTO or GOSUB; NEXT's variable
   std::string expression;  // the value assigned; IF's condition; GOSUB's argument
   PlannedExpression value;
   RememberedRow row;       // of `name`, or of ARG for GOSUB
@@ -56,10 +56,12 @@ struct LineMemo {
 // The fast path of the statements whose handler is `handler`, or nullptr.
 FastPath FastPathOf(StatementHandler handler);
 
-// interpreter/assignment.cpp, interpreter/conditionals.cpp, interpreter/subroutines.cpp
+// interpreter/assignment.cpp, interpreter/conditionals.cpp, interpreter/subroutines.cpp,
+// interpreter/loops.cpp
 bool AssignmentFast(Run& run, const std::string& text, LineMemo& memo);
 bool IfFast(Run& run, const std::string& text, LineMemo& memo);
 bool GotoFast(Run& run, const std::string& text, LineMemo& memo);
 bool GosubFast(Run& run, const std::string& text, LineMemo& memo);
+bool NextFast(Run& run, const std::string& text, LineMemo& memo);  // NEXT in whole numbers only
 
 }  // namespace tavi

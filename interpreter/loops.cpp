@@ -9,6 +9,7 @@
 #include "expressions/values.h"
 #include "interpreter/control_flow.h"
 #include "interpreter/line_cache.h"
+#include "interpreter/line_memo.h"
 #include "interpreter/statements.h"
 
 namespace tavi {
@@ -114,6 +115,14 @@ bool NextInNumbers(Run& run, const std::string& name) {
 }
 
 }  // namespace
+
+bool NextFast(Run& run, const std::string& text, LineMemo& memo) {
+  if (!memo.learnt) {
+    memo.name = text.empty() ? std::string("0") : text;
+    memo.learnt = true;
+  }
+  return run.session.curLine >= 0 && NextInNumbers(run, memo.name);
+}
 
 // NEXT v; `text` is the loop variable's name (empty: the loop "0").
 void Next(Run& run, std::string& text) {
