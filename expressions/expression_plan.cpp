@@ -521,8 +521,12 @@ class PlanRun {
       for (size_t j = 2; j <= count_; ++j)
         if (pending_[j].priority > pending_[at].priority) at = j;
       const PlanStep& op = *pending_[at].step;
-      slots_[at - 1] = op.function ? Operand(op.function->apply(session_, slots_[at].Text()))
-                                   : ApplyOperands(session_, op.op, slots_[at - 1], slots_[at], plan_.finalText);
+      if (op.function == nullptr)
+        slots_[at - 1] = ApplyOperands(session_, op.op, slots_[at - 1], slots_[at], plan_.finalText);
+      else if (op.function->whole != nullptr)
+        slots_[at - 1] = Operand::Whole(op.function->whole(session_, slots_[at].Text()));
+      else
+        slots_[at - 1] = Operand(op.function->apply(session_, slots_[at].Text()));
       for (size_t j = at; j < count_; ++j) {
         slots_[j] = std::move(slots_[j + 1]);
         pending_[j] = pending_[j + 1];

@@ -70,13 +70,13 @@ std::string Estr(Session&, const std::string& a) { return a.empty() ? "" : a.sub
 std::string First(Session&, const std::string& a) { return a.substr(0, 1); }
 std::string Last(Session&, const std::string& a) { return Copy(a, 2, 255); }
 std::string Pstr(Session&, const std::string& a) { return a.empty() ? "" : a.substr(0, a.size() - 1); }
-std::string Len(Session&, const std::string& a) { return IntText(static_cast<long long>(a.size())); }
+long long LenWhole(Session&, const std::string& a) { return static_cast<long long>(a.size()); }
+std::string Len(Session& s, const std::string& a) { return IntText(LenWhole(s, a)); }
 std::string Upc(Session&, const std::string& a) { return UpperCase(a); }
 std::string Isn(Session& s, const std::string& a) { return Truth(IsNumber(s, a)); }
 std::string Not(Session&, const std::string& a) { return UpperLatin(a) == "TRUE" ? "FALSE" : "TRUE"; }
-std::string Ord(Session&, const std::string& a) {
-  return a.empty() ? "0" : IntText(static_cast<unsigned char>(a[0]));
-}
+long long OrdWhole(Session&, const std::string& a) { return a.empty() ? 0 : static_cast<unsigned char>(a[0]); }
+std::string Ord(Session& s, const std::string& a) { return IntText(OrdWhole(s, a)); }
 
 std::string Input(Session& s, const std::string& a) {
   const std::optional<std::string> typed = s.host.InputBox(s.host.Caption(), a);
@@ -260,9 +260,9 @@ const std::array<BuiltinFunction, 34> kFunctions = {{
     {"COS", 50, Cos},     {"CHR", 50, Chr},     {"DEF", 50, Def},       {"EXP", 50, Exp},
     {"ESTR", 50, Estr},   {"FIRST", 50, First}, {"INT", 50, Int},       {"INPUT", 50, Input},
     {"INTO", 50, Into},   {"!", 50, Input},     {"ISN", 50, Isn},       {"ISNUM", 50, Isn},
-    {"KOP", 50, Kop},     {"LAST", 50, Last},   {"LEFT", 50, Left},     {"LEN", 50, Len},
+    {"KOP", 50, Kop},     {"LAST", 50, Last},   {"LEFT", 50, Left},     {"LEN", 50, Len, LenWhole},
     {"LN", 50, Ln},       {"NOT", 45, Not},     {"MIN", 50, Min},       {"MID", 50, Mid},
-    {"MAX", 50, Max},     {"OR", 50, Ord},      {"ORD", 50, Ord},       {"PSTR", 50, Pstr},
+    {"MAX", 50, Max},     {"OR", 50, Ord, OrdWhole}, {"ORD", 50, Ord, OrdWhole},       {"PSTR", 50, Pstr},
     {"RND", 50, Rnd},     {"RIGHT", 50, Right}, {"SIN", 50, Sin},       {"UPC", 50, Upc},
     {"XPSET", 50, Xpset}, {"YPSET", 50, Ypset},
 }};

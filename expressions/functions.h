@@ -11,10 +11,15 @@ namespace tavi {
 
 using FunctionBody = std::string (*)(Session& session, const std::string& argument);
 
+// A function whose result is always a whole number below 10^15 may give it as a number;
+// its text would be that number's.
+using WholeBody = long long (*)(Session& session, const std::string& argument);
+
 struct BuiltinFunction {
   std::string_view name;
   int priority;  // 50, or 45 for NOT
   FunctionBody apply;
+  WholeBody whole = nullptr;  // when set, apply gives the text of what this gives
 };
 
 // The 34 names in the order the evaluator tests them.
