@@ -464,7 +464,7 @@ class PlanRun {
         case PlanStep::Kind::kWordSubscript: {
           const Operand value = RunPlan(session_, *step.subscript);
           word_ += '[';
-          word_ += value.Text();
+          AppendText(word_, value);
           word_ += ']';
           break;
         }

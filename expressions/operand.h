@@ -4,6 +4,7 @@
 // the number instead of the text changes nothing anyone can see.
 #pragma once
 
+#include <charconv>
 #include <string>
 #include <utility>
 
@@ -46,5 +47,16 @@ class Operand {
   bool isWhole_ = false;
   mutable bool textStale_ = false;
 };
+
+// Appends the operand's text; a whole number's without making it first.
+inline void AppendText(std::string& text, const Operand& value) {
+  if (!value.IsWhole()) {
+    text += value.Text();
+    return;
+  }
+  char digits[24];
+  const std::to_chars_result written = std::to_chars(digits, digits + sizeof digits, value.WholeNumber());
+  text.append(digits, written.ptr);
+}
 
 }  // namespace tavi

@@ -67,7 +67,7 @@ bool AssignmentFast(Run& run, const std::string& text, LineMemo& memo) {
   }
   const Operand subscript = memo.subscriptValue.Evaluate(s, memo.subscript);
   std::string key = memo.head;
-  key += subscript.Text();
+  AppendText(key, subscript);
   key += ']';
   if (const long long row = s.vars.Find(key); row >= 0) s.vars.Assign(static_cast<size_t>(row), std::move(value));
   else s.vars.Set(key, std::move(value).TakeText());

@@ -97,14 +97,6 @@ void If(Run& run, std::string& text) {
 
 namespace {
 
-// Whether the text, raised as UpperCase raises it, is `word` (upper case).
-bool IsWord(const std::string& text, std::string_view word) {
-  if (text.size() != word.size()) return false;
-  for (size_t i = 0; i < word.size(); ++i)
-    if (UpperChar(text[i]) != word[i]) return false;
-  return true;
-}
-
 // The line a jump to `label` makes run next (FindLabel's answer), or -1.
 long long JumpTarget(Run& run, LineMemo& memo) {
   if (!memo.learnt) memo.target = FindLabel(run.session, memo.name);
@@ -127,7 +119,7 @@ bool IfFast(Run& run, const std::string& text, LineMemo& memo) {
   if (memo.flag) {
     const uint64_t version = s.program.Version();
     const Operand value = memo.value.Evaluate(s, memo.expression);
-    if (value.IsWhole() || !IsWord(value.Text(), "TRUE")) return true;
+    if (!ConditionIs(value, "TRUE")) return true;
     // The label is looked up as the text stands after the condition.
     if (s.program.Version() != version) JumpToLabel(run, memo.name, msg::kIfGotoNoLine);
     else if (memo.target >= 0) s.curLine = memo.target - 1;
@@ -136,8 +128,8 @@ bool IfFast(Run& run, const std::string& text, LineMemo& memo) {
   }
   if (memo.extraAfterThen) ErrorReport(s, msg::kExtraAfterThen);
   const Operand value = memo.value.Evaluate(s, memo.expression);
-  if (!value.IsWhole() && IsWord(value.Text(), "TRUE")) return true;
-  if (!value.IsWhole() && IsWord(value.Text(), "FALSE")) SkipBlock(run, Scan::IfFalse);
+  if (ConditionIs(value, "TRUE")) return true;
+  if (ConditionIs(value, "FALSE")) SkipBlock(run, Scan::IfFalse);
   else ErrorReport(s, msg::kNotLogicalIf + UpperCase(value.Text()));
   return true;
 }

@@ -27,12 +27,31 @@ void SetRemembered(Session& session, RememberedRow& row, const std::string& name
   SetVar(session, name, std::move(value));
 }
 
+bool ConditionIs(const Operand& value, std::string_view word) {
+  if (value.IsWhole()) return false;
+  const std::string& text = value.Text();
+  if (text.size() != word.size()) return false;
+  for (size_t i = 0; i < word.size(); ++i)
+    if (UpperChar(text[i]) != word[i]) return false;
+  return true;
+}
+
+namespace {
+
+// REM, END and REPEAT: nothing to do, and no text to copy for it.
+bool NoActionFast(Run&, const std::string&, LineMemo&) { return true; }
+
+}  // namespace
+
 FastPath FastPathOf(StatementHandler handler) {
   if (handler == Assignment) return AssignmentFast;
   if (handler == If) return IfFast;
   if (handler == Goto) return GotoFast;
   if (handler == Gosub) return GosubFast;
   if (handler == Next) return NextFast;
+  if (handler == While) return WhileFast;
+  if (handler == Wend) return WendFast;
+  if (handler == NoAction) return NoActionFast;
   return nullptr;
 }
 

@@ -28,6 +28,10 @@ class RememberedRow {
 // SetVar(session, name, value), the row of a name written as the table holds it remembered.
 void SetRemembered(Session& session, RememberedRow& row, const std::string& name, Operand value);
 
+// Whether a condition's value, raised as ConditionValue raises it, is `word` ("TRUE" or
+// "FALSE").
+bool ConditionIs(const Operand& value, std::string_view word);
+
 struct LineMemo;
 // A fast path gets the statement text its handler would get. It answers false, having done
 // nothing, when the handler has to run instead.
@@ -39,7 +43,7 @@ struct LineMemo {
   bool usable = false;      // the fast path can do this text's work
 
   std::string name;        // the variable assigned; the label of GOTO, IF … GOTO or GOSUB; NEXT's variable
-  std::string expression;  // the value assigned; IF's condition; GOSUB's argument
+  std::string expression;  // the value assigned; the condition of IF or WHILE; GOSUB's argument
   PlannedExpression value;
   RememberedRow row;       // of `name`, or of ARG for GOSUB
   // An assignment to an array element: the name up to its "[", the subscript and its plan.
@@ -63,5 +67,7 @@ bool IfFast(Run& run, const std::string& text, LineMemo& memo);
 bool GotoFast(Run& run, const std::string& text, LineMemo& memo);
 bool GosubFast(Run& run, const std::string& text, LineMemo& memo);
 bool NextFast(Run& run, const std::string& text, LineMemo& memo);  // NEXT in whole numbers only
+bool WhileFast(Run& run, const std::string& text, LineMemo& memo);
+bool WendFast(Run& run, const std::string& text, LineMemo& memo);
 
 }  // namespace tavi

@@ -162,6 +162,25 @@ void While(Run& run, std::string& text) {
 // WEND: back to the WHILE line, which evaluates its condition anew.
 void Wend(Run& run, std::string&) { GoToPartner(run, Scan::WendBack, -1, msg::kWhileWithoutWend); }
 
+bool WhileFast(Run& run, const std::string& text, LineMemo& memo) {
+  if (!memo.learnt) {
+    memo.expression = text;
+    if (const size_t doWord = UpperPos(" DO", text); doWord > 0) memo.expression.erase(doWord - 1, 3);
+    memo.learnt = true;
+  }
+  Session& s = run.session;
+  const Operand value = memo.value.Evaluate(s, memo.expression);
+  if (ConditionIs(value, "TRUE")) return true;
+  if (ConditionIs(value, "FALSE")) GoToPartner(run, Scan::WhileSkip, 0, msg::kWhileWithoutWend);
+  else ErrorReport(s, msg::kNotLogicalWhile + UpperCase(value.Text()));
+  return true;
+}
+
+bool WendFast(Run& run, const std::string&, LineMemo&) {
+  GoToPartner(run, Scan::WendBack, -1, msg::kWhileWithoutWend);
+  return true;
+}
+
 // UNTIL condition; `text` is the rest after "UNTIL". While the condition is false the body
 // after the partner REPEAT runs again.
 void Until(Run& run, std::string& text) {

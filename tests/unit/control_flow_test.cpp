@@ -249,8 +249,9 @@ TEST(ForNext, LoopsInNumbersEndAsLoopsInTexts) {
   }
 }
 
-// The statements with fast paths (assignments, IF, GOTO, GOSUB) run through a loop, so each
-// line runs from what it learnt on its first pass; every case must end as the handlers end it.
+// The statements with fast paths (assignments, IF, GOTO, GOSUB, NEXT, WHILE, WEND) run
+// through a loop, so each line runs from what it learnt on its first pass; every case must
+// end as the handlers end it.
 TEST(LineFastPaths, LaterPassesEndAsTheHandlers) {
   struct PassCase {
     std::vector<std::string> lines;
@@ -280,6 +281,10 @@ TEST(LineFastPaths, LaterPassesEndAsTheHandlers) {
       {{"N = 0", "1 N = N + 1", "IF N = 2 GOTO 77", "IF N < 5 GOTO 1", "GOSUB NOWHERE"}, "N", "2"},
       {{"N = 0", "1 N = N + 1", "IF N = 2", "GOSUB NOWHERE", "END", "IF N < 5 GOTO 1"}, "N", "2"},
       {{"FOR I = 1 TO 2", "IF I = 2", "GOTO 88", "END", "NEXT I"}, "I", "2"},
+      // WHILE with DO, a condition that stops being logical, and a WHILE without WEND.
+      {{"I = 0", "while I < 3 do", "I = I + 1", "REM", "WEND"}, "I", "3"},
+      {{"I = 0", "K = I < 2", "WHILE K", "I = I + 1", "K = I < 2", "IF I = 2", "K = 7", "END", "WEND"}, "I", "2"},
+      {{"I = 0", "WHILE I > 0", "I = 1"}, "I", "0"},
   };
   for (const PassCase& c : cases) {
     SCOPED_TRACE(c.lines[1]);
