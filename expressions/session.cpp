@@ -17,12 +17,6 @@ Session::Session(Host& host_)
 
 Session::~Session() = default;
 
-namespace {
-bool cachesForcedOff = false;
-}
-
-void ForceCachesOff(bool off) { cachesForcedOff = off; }
-
-bool CachesOn(const Session& session) { return session.cachesEnabled && !cachesForcedOff; }
+void ForceCachesOff(bool off) { detail::cachesForcedOff = off; }
 
 }  // namespace tavi

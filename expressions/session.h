@@ -70,7 +70,10 @@ class Session {
 // as with Session::cachesEnabled false (so runs made through tavi-run's entry can be
 // compared with and without caches).
 void ForceCachesOff(bool off);
+namespace detail {
+inline bool cachesForcedOff = false;  // set by ForceCachesOff; read at every line
+}
 // Whether the session may keep what it learnt from texts (lines, expressions).
-bool CachesOn(const Session& session);
+inline bool CachesOn(const Session& session) { return session.cachesEnabled && !detail::cachesForcedOff; }
 
 }  // namespace tavi

@@ -48,7 +48,6 @@ void LearnAssignment(const std::string& text, LineMemo& memo) {
     memo.head = memo.name.substr(0, bracket + 1);
     memo.subscript = memo.name.substr(bracket + 1, memo.name.size() - bracket - 2);
   }
-  memo.usable = true;
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
-// Fast paths of the statements a loop runs most (assignments, IF, GOTO, GOSUB): what a
-// line's statement text says is worked out the first time the line runs and kept with the
-// line in the line cache until the program text changes. A fast path then does exactly
-// what the statement's handler would do with that text, in the same order, without reading
-// the text again.
+// Fast paths of the statements a loop runs most (assignments, IF, GOTO, GOSUB, NEXT, WHILE,
+// WEND and the lines that do nothing): what a line's statement text says is worked out the
+// first time the line runs and kept with the line in the line cache until the program text
+// changes. A fast path then does exactly what the statement's handler would do with that
+// text, in the same order, without reading the text again.
 #pragma once
 
 #include <cstdint>
@@ -40,9 +40,10 @@ using FastPath = bool (*)(Run& run, const std::string& text, LineMemo& memo);
 struct LineMemo {
   FastPath fast = nullptr;  // none: the line always runs its handler
   bool learnt = false;      // the fields below describe the text
-  bool usable = false;      // the fast path can do this text's work
+  bool usable = false;      // GOSUB: not GOSUB ON, whose name is computed each time
 
-  std::string name;        // the variable assigned; the label of GOTO, IF … GOTO or GOSUB; NEXT's variable
+  // The variable assigned; the label of GOTO, IF … GOTO or GOSUB; NEXT's variable.
+  std::string name;
   std::string expression;  // the value assigned; the condition of IF or WHILE; GOSUB's argument
   PlannedExpression value;
   RememberedRow row;       // of `name`, or of ARG for GOSUB
