@@ -1,5 +1,6 @@
 // The drawing surface as a 1024 × 768 QImage, made on first drawing and never resized.
-// Both hosts draw through it; the window shows the image.
+// Both hosts draw through it (tavi-run through the graphics module, host/graphics_module.h);
+// the window shows the image.
 #pragma once
 
 #include <QColor>

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
@@ -113,10 +114,11 @@ std::optional<QImage> PlayWmf(QByteArray data) {
 // The picture's size from the header's frame (hundredths of a millimetre).
 QSize EmfSize(const QByteArray& data) {
   if (data.size() < 40) return {};
+  // Byte by byte: the compiler then sees no read of the empty array's single byte.
   const auto field = [&](int offset) {
-    int32_t value = 0;
-    std::memcpy(&value, data.constData() + offset, sizeof value);
-    return static_cast<long long>(value);
+    uint32_t bits = 0;
+    for (int k = 3; k >= 0; --k) bits = bits << 8 | static_cast<uint8_t>(data.at(offset + k));
+    return static_cast<long long>(static_cast<int32_t>(bits));
   };
   const long long frameWidth = field(32) - field(24), frameHeight = field(36) - field(28);
   const auto pixels = [](long long hundredths) {

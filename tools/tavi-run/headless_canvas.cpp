@@ -17,7 +17,7 @@ CanvasState& HeadlessCanvas::Bitmap() const {
     }
     owed_.clear();
   }
-  bitmap_->SetState(state_);
+  if (!(bitmap_->State() == state_)) bitmap_->SetState(state_);  // most steps change nothing
   return *bitmap_;
 }
 
