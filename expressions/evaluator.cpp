@@ -318,7 +318,7 @@ Operand ApplyOperands(Session& session, std::string_view op, Operand& left, Oper
       // The left text is this operator's alone: the result is built on it.
       std::string joined = std::move(left).TakeText();
       if (op[0] == ':') joined += ':';
-      joined += right.Text();
+      AppendText(joined, right);
       return Operand(std::move(joined));
     }
     case '=': case '<': case '>':

@@ -19,7 +19,11 @@ long long RememberedRow::Find(const VariableTable& vars, std::string_view key) {
 void SetRemembered(Session& session, RememberedRow& row, const std::string& name, Operand value) {
   // SetVar finds a name written as the table holds it without changing it; others go the
   // whole way (trimmed, raised, a subscript evaluated).
-  if (IsTableName(name) && name.find('[') == std::string::npos)
+  using NameForm = RememberedRow::NameForm;
+  if (row.form_ == NameForm::kUnknown)
+    row.form_ = IsTableName(name) && name.find('[') == std::string::npos ? NameForm::kAsTheTableHoldsIt
+                                                                          : NameForm::kOther;
+  if (row.form_ == NameForm::kAsTheTableHoldsIt)
     if (const long long found = row.Find(session.vars, name); found >= 0) {
       session.vars.Assign(static_cast<size_t>(found), std::move(value));
       return;
@@ -41,6 +45,13 @@ namespace {
 // REM, END and REPEAT: nothing to do, and no text to copy for it.
 bool NoActionFast(Run&, const std::string&, LineMemo&) { return true; }
 
+// RETURN ignores its text.
+bool ReturnFast(Run& run, const std::string&, LineMemo&) {
+  std::string none;
+  Return(run, none);
+  return true;
+}
+
 }  // namespace
 
 FastPath FastPathOf(StatementHandler handler) {
@@ -52,6 +63,7 @@ FastPath FastPathOf(StatementHandler handler) {
   if (handler == While) return WhileFast;
   if (handler == Wend) return WendFast;
   if (handler == NoAction) return NoActionFast;
+  if (handler == Return) return ReturnFast;
   return nullptr;
 }
 

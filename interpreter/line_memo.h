@@ -1,5 +1,5 @@
-// Fast paths of the statements a loop runs most (assignments, IF, GOTO, GOSUB, NEXT, WHILE,
-// WEND and the lines that do nothing): what a line's statement text says is worked out the
+// Fast paths of the statements a loop runs most (assignments, IF, GOTO, GOSUB, RETURN, NEXT,
+// WHILE, WEND and the lines that do nothing): what a line's statement text says is worked out the
 // first time the line runs and kept with the line in the line cache until the program text
 // changes. A fast path then does exactly what the statement's handler would do with that
 // text, in the same order, without reading the text again.
@@ -21,11 +21,15 @@ class RememberedRow {
   long long Find(const VariableTable& vars, std::string_view key);
 
  private:
+  friend void SetRemembered(Session&, RememberedRow&, const std::string&, Operand);
+  enum class NameForm : uint8_t { kUnknown, kAsTheTableHoldsIt, kOther };
   long long row_ = -1;
   uint64_t cuts_ = 0;
+  NameForm form_ = NameForm::kUnknown;  // of the name SetRemembered is given, always the same
 };
 
 // SetVar(session, name, value), the row of a name written as the table holds it remembered.
+// `row` must always be given the same name.
 void SetRemembered(Session& session, RememberedRow& row, const std::string& name, Operand value);
 
 // Whether a condition's value, raised as ConditionValue raises it, is `word` ("TRUE" or
