@@ -216,13 +216,29 @@ std::string Outcome(const Program& p) {
   return dump;
 }
 
+// A program, a variable and the value it ends with.
+struct EndCase {
+  std::vector<std::string> lines;
+  std::string variable;
+  std::string value;
+};
+
+// Runs the program with the caches and without: the variable ends with its value, and every
+// row and message is the same in both runs.
+void ExpectSameEndWithAndWithoutCaches(const EndCase& c) {
+  SCOPED_TRACE(c.lines[1]);
+  Program cached(true);
+  Program uncached(false);
+  for (Program* p : {&cached, &uncached}) {
+    p->session.program.Assign(c.lines);
+    p->Run();
+  }
+  EXPECT_EQ(cached.Var(c.variable), c.value);
+  EXPECT_EQ(Outcome(cached), Outcome(uncached));
+}
+
 TEST(ForNext, LoopsInNumbersEndAsLoopsInTexts) {
-  struct LoopCase {
-    std::vector<std::string> lines;
-    std::string variable;
-    std::string value;
-  };
-  const LoopCase cases[] = {
+  const EndCase cases[] = {
       {{"S = 0", "FOR I = 10 TO 1 STEP -3", "S = S + I", "NEXT I"}, "S", "22"},
       {{"S = 0", "FOR I = 1 TO 2 STEP 0.25", "S = S + I", "NEXT I"}, "S", "7.5"},
       // The loop variable becomes a text, then a fraction, inside the loop.
@@ -236,29 +252,14 @@ TEST(ForNext, LoopsInNumbersEndAsLoopsInTexts) {
       // Two loops over one name on different lines, and a NEXT without its FOR.
       {{"C = 0", "FOR J = 1 TO 2", "C = C + 1", "NEXT J", "FOR J = 5 TO 7", "C = C + 10", "NEXT J", "NEXT Q"}, "C", "32"},
   };
-  for (const LoopCase& c : cases) {
-    SCOPED_TRACE(c.lines[1]);
-    Program cached(true);
-    Program uncached(false);
-    for (Program* p : {&cached, &uncached}) {
-      p->session.program.Assign(c.lines);
-      p->Run();
-    }
-    EXPECT_EQ(cached.Var(c.variable), c.value);
-    EXPECT_EQ(Outcome(cached), Outcome(uncached));
-  }
+  for (const EndCase& c : cases) ExpectSameEndWithAndWithoutCaches(c);
 }
 
-// The statements with fast paths (assignments, IF, GOTO, GOSUB, NEXT, WHILE, WEND) run
-// through a loop, so each line runs from what it learnt on its first pass; every case must
-// end as the handlers end it.
+// The statements with fast paths (assignments, IF, GOTO, GOSUB, RETURN, NEXT, WHILE, WEND)
+// run through a loop, so each line runs from what it learnt on its first pass; every case
+// must end as the handlers end it.
 TEST(LineFastPaths, LaterPassesEndAsTheHandlers) {
-  struct PassCase {
-    std::vector<std::string> lines;
-    std::string variable;
-    std::string value;
-  };
-  const PassCase cases[] = {
+  const EndCase cases[] = {
       // GOTO, IF … GOTO and GOSUB to the label of the very first line (line 0).
       {{"5 PI = PI ; \"x\"", "IF LEN(PI) < 19 GOTO 5", "IF LEN(PI) > 19 GOTO 60", "GOSUB 5", "M = LEN(PI)", "STOP",
         "60 RETURN"},
@@ -286,17 +287,7 @@ TEST(LineFastPaths, LaterPassesEndAsTheHandlers) {
       {{"I = 0", "K = I < 2", "WHILE K", "I = I + 1", "K = I < 2", "IF I = 2", "K = 7", "END", "WEND"}, "I", "2"},
       {{"I = 0", "WHILE I > 0", "I = 1"}, "I", "0"},
   };
-  for (const PassCase& c : cases) {
-    SCOPED_TRACE(c.lines[1]);
-    Program cached(true);
-    Program uncached(false);
-    for (Program* p : {&cached, &uncached}) {
-      p->session.program.Assign(c.lines);
-      p->Run();
-    }
-    EXPECT_EQ(cached.Var(c.variable), c.value);
-    EXPECT_EQ(Outcome(cached), Outcome(uncached));
-  }
+  for (const EndCase& c : cases) ExpectSameEndWithAndWithoutCaches(c);
 }
 
 // A key handler that rewrites the program while a condition reads INKEY: the jump that
