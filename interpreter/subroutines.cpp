@@ -27,6 +27,18 @@ size_t NameEnd(std::string_view text) {
   return Pos("(", text);
 }
 
+// Where a call to `name` goes: the first line that is a label of that name (it runs next) or
+// a SUB line of that name (the line after it runs next); on one line the label test comes
+// first. `curLine` receives the CurLine that makes it so; false when there is neither.
+bool CallTarget(Session& s, std::string_view name, long long& curLine) {
+  const long long label = FindLabel(s, name);
+  const long long sub = FindSub(s, name);
+  if (label >= 0 && (sub < 0 || label <= sub)) curLine = label - 1;
+  else if (sub >= 0) curLine = sub;
+  else return false;
+  return true;
+}
+
 }  // namespace
 
 // GOSUB name [argument], GOSUB name(argument), GOSUB ON expression; `text` is the rest after
@@ -44,13 +56,7 @@ void Gosub(Run& run, std::string& text) {
     SetVar(s, "ARG", std::string());
   }
   if (room) PushCall(run);
-
-  // The first line that is a label of that name (it runs next) or a SUB line of that name
-  // (the line after it runs next); on one line the label test comes first.
-  const long long label = FindLabel(s, name);
-  const long long sub = FindSub(s, name);
-  if (label >= 0 && (sub < 0 || label <= sub)) s.curLine = label - 1;
-  else if (sub >= 0) s.curLine = sub;
+  if (long long target = 0; CallTarget(s, name, target)) s.curLine = target;
   else ErrorReport(s, msg::kGosubNoSub + name);  // the stored entry stays
 }
 
@@ -68,10 +74,7 @@ bool GosubFast(Run& run, const std::string& text, LineMemo& memo) {
       } else {
         memo.name = text;
       }
-      const long long label = FindLabel(s, memo.name);
-      const long long sub = FindSub(s, memo.name);
-      memo.found = label >= 0 || sub >= 0;
-      memo.target = label >= 0 && (sub < 0 || label <= sub) ? label - 1 : sub;
+      memo.found = CallTarget(s, memo.name, memo.target);
     }
     memo.learnt = true;
   }
@@ -81,18 +84,11 @@ bool GosubFast(Run& run, const std::string& text, LineMemo& memo) {
   static const std::string kArg = "ARG";
   SetRemembered(s, memo.row, kArg, memo.flag ? memo.value.Evaluate(s, memo.expression) : Operand());
   if (room) PushCall(run);
-  if (s.program.Version() != version) {
-    // The argument changed the text: the target is looked up afresh, as the handler does.
-    const long long label = FindLabel(s, memo.name);
-    const long long sub = FindSub(s, memo.name);
-    if (label >= 0 && (sub < 0 || label <= sub)) s.curLine = label - 1;
-    else if (sub >= 0) s.curLine = sub;
-    else ErrorReport(s, msg::kGosubNoSub + memo.name);
-  } else if (memo.found) {
-    s.curLine = memo.target;
-  } else {
-    ErrorReport(s, msg::kGosubNoSub + memo.name);
-  }
+  // When the argument changed the text, the target is looked up afresh, as the handler does.
+  long long target = memo.target;
+  const bool found = s.program.Version() == version ? memo.found : CallTarget(s, memo.name, target);
+  if (found) s.curLine = target;
+  else ErrorReport(s, msg::kGosubNoSub + memo.name);
   return true;
 }
 
