@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cassert>
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -329,43 +330,119 @@ long long RowOf(const VariableTable& vars, const OperandSource& source) {
   return row;
 }
 
-// The number a result's text reads back as: a whole number below 10^15 is its own text;
-// any other goes through its text. Empty when the text is no number.
-std::optional<Number> ReadBack(Session& session, Number value) {
-  if (value == 0) return Number{0};
-  if (std::fabs(value) < static_cast<Number>(Operand::kWholeLimit) && value == std::trunc(value)) return value;
+const char* Truth(bool value) { return value ? "TRUE" : "FALSE"; }
+
+// A value of the numeric short way. A whole number below 10^15 is carried as one: its
+// long double would hold it exactly, so whole steps give what the long double steps give.
+// Left uninitialised until an operand is read into it: a pass must not pay for 41 of them.
+// `number` is read only when isWhole is false.
+struct NumericValue {
+  long long whole;
+  Number number;
+  bool isWhole;
+
+  Number AsNumber() const { return isWhole ? static_cast<Number>(whole) : number; }
+  void Set(Number value) {
+    isWhole = SmallWhole(value, whole);  // -0 becomes 0, as its text is "0"
+    number = value;
+  }
+};
+
+// The number a result's text reads back as: a whole number below 10^15 is its own text; any
+// other goes through its text. False when the text is no number.
+bool ReadBack(Session& session, Number value, NumericValue& read) {
+  read.isWhole = SmallWhole(value, read.whole);  // -0 reads as 0
+  if (read.isWhole) return true;
   long long scaled = 0;
   int decimals = 0;
-  if (FewDecimals(value, scaled, decimals)) return FewDecimalsValue(scaled, decimals);
-  Number read = 0;
-  if (!ParseNumber(NumberText(session, value), session.marks.separator, read)) return std::nullopt;
-  return read;
+  if (FewDecimals(value, scaled, decimals)) {
+    // A fraction, as a rule; were it whole, the long double steps give the same results.
+    read.number = FewDecimalsValue(scaled, decimals);
+    return true;
+  }
+  Number parsed = 0;
+  if (!ParseNumber(NumberText(session, value), session.marks.separator, parsed)) return false;
+  read.Set(parsed);
+  return true;
 }
 
-const char* Truth(bool value) { return value ? "TRUE" : "FALSE"; }
+bool InWholeRange(long long value) { return value < Operand::kWholeLimit && value > -Operand::kWholeLimit; }
+
+// A step of two whole numbers whose result is a whole number below 10^15, computed without
+// floating point; empty when the result is none (a fraction, or too large).
+std::optional<long long> WholeStep(NumericPlan::Op op, long long a, long long b) {
+  using Op = NumericPlan::Op;
+  long long result = 0;
+  switch (op) {
+    case Op::kAdd:
+      if (__builtin_add_overflow(a, b, &result)) return std::nullopt;
+      break;
+    case Op::kSubtract:
+      if (__builtin_sub_overflow(a, b, &result)) return std::nullopt;
+      break;
+    case Op::kMultiply:
+      if (__builtin_mul_overflow(a, b, &result)) return std::nullopt;
+      break;
+    case Op::kDivide:
+      if (b == 0 || a % b != 0) return std::nullopt;
+      result = a / b;
+      break;
+    case Op::kInt: result = b; break;
+    case Op::kAbs: result = b < 0 ? -b : b; break;
+    default: return std::nullopt;
+  }
+  if (!InWholeRange(result)) return std::nullopt;
+  return result;
+}
+
+std::optional<bool> WholeComparison(NumericPlan::Op op, long long a, long long b) {
+  using Op = NumericPlan::Op;
+  switch (op) {
+    case Op::kEqual: return a == b;
+    case Op::kNotEqual: return a != b;
+    case Op::kLess: return a < b;
+    case Op::kGreater: return a > b;
+    case Op::kLessEqual: return a <= b;
+    case Op::kGreaterEqual: return a >= b;
+    default: return std::nullopt;
+  }
+}
 
 // The numeric short way; empty when the plan has to run in full.
 std::optional<Operand> RunNumeric(Session& session, const NumericPlan& plan) {
   using Op = NumericPlan::Op;
-  Number values[kMaxPending + 1];
+  NumericValue values[kMaxPending + 1];
   size_t count = plan.operands.size();
   for (size_t k = 0; k < count; ++k) {
     const OperandSource* source = plan.operands[k];
-    long long whole = 0;
+    values[k].isWhole = true;
     if (source == nullptr) {
-      whole = 0;
+      values[k].whole = 0;
     } else if (source->kind == OperandSource::Kind::kLiteral) {
-      whole = source->whole;
+      values[k].whole = source->whole;
     } else {
       const long long row = RowOf(session.vars, *source);
-      if (row < 0 || !session.vars.Whole(static_cast<size_t>(row), whole)) return std::nullopt;
+      if (row < 0 || !session.vars.Whole(static_cast<size_t>(row), values[k].whole)) return std::nullopt;
     }
-    values[k] = static_cast<Number>(whole);
   }
   for (size_t r = 0; r < plan.reductions.size(); ++r) {
     const NumericPlan::Reduction& step = plan.reductions[r];
-    const Number a = values[step.at - 1];
-    const Number b = values[step.at];
+    const NumericValue& left = values[step.at - 1];
+    const NumericValue& right = values[step.at];
+    const bool last = r + 1 == plan.reductions.size();
+    if (left.isWhole && right.isWhole) {
+      if (const std::optional<bool> truth = WholeComparison(step.op, left.whole, right.whole))
+        return Operand(Truth(*truth));
+      if (const std::optional<long long> result = WholeStep(step.op, left.whole, right.whole)) {
+        if (last) return Operand::Whole(*result);
+        values[step.at - 1] = NumericValue{*result, 0, true};
+        for (size_t k = step.at; k + 1 < count; ++k) values[k] = values[k + 1];
+        --count;
+        continue;
+      }
+    }
+    const Number a = left.AsNumber();
+    const Number b = right.AsNumber();
     Number result = 0;
     switch (step.op) {
       case Op::kAdd: result = a + b; break;
@@ -375,7 +452,7 @@ std::optional<Operand> RunNumeric(Session& session, const NumericPlan& plan) {
         if (b == 0) return std::nullopt;  // reported by the full run
         result = a / b;
         break;
-      case Op::kInt: result = std::trunc(b); break;
+      case Op::kInt: result = Truncated(b); break;
       case Op::kAbs: result = std::fabs(b); break;
       case Op::kEqual: return Operand(Truth(a == b));
       case Op::kNotEqual: return Operand(Truth(a != b));
@@ -385,10 +462,8 @@ std::optional<Operand> RunNumeric(Session& session, const NumericPlan& plan) {
       case Op::kGreaterEqual: return Operand(Truth(a >= b));
     }
     if (!std::isfinite(result)) return std::nullopt;  // reported by the full run
-    if (r + 1 == plan.reductions.size()) return NumberOperand(session, result);
-    const std::optional<Number> read = ReadBack(session, result);
-    if (!read) return std::nullopt;
-    values[step.at - 1] = *read;
+    if (last) return NumberOperand(session, result);
+    if (!ReadBack(session, result, values[step.at - 1])) return std::nullopt;
     for (size_t k = step.at; k + 1 < count; ++k) values[k] = values[k + 1];
     --count;
   }
@@ -429,16 +504,33 @@ class PlanRun {
   static Operand RunPlan(Session& session, const ExpressionPlan& plan);
 
   PlanRun(Session& session, const ExpressionPlan& plan) : session_(session), plan_(plan) {
-    if (plan.operandCount > kInlineSlots) {
+    if (plan.operandCount <= kInlineSlots) return;
+    if (plan.operandCount > kPooledSlots) {
       heapSlots_ = std::make_unique<Operand[]>(plan.operandCount);
-      slots_ = heapSlots_.get();
+    } else if (SpareSlots().empty()) {
+      heapSlots_ = std::make_unique<Operand[]>(kPooledSlots);
+    } else {
+      heapSlots_ = std::move(SpareSlots().back());
+      SpareSlots().pop_back();
+      heapSlots_[0] = Operand();  // every other slot is cleared as its operator is pushed
     }
+    slots_ = heapSlots_.get();
   }
+  ~PlanRun() {
+    if (!heapSlots_ || plan_.operandCount > kPooledSlots || SpareSlots().size() >= kMostSpareSlots) return;
+    // A long text left behind in a slot is not kept alive with the array.
+    for (size_t k = 0; k < plan_.operandCount; ++k)
+      if (heapSlots_[k].TextCapacity() > kLongestKeptText) heapSlots_[k] = Operand();
+    SpareSlots().push_back(std::move(heapSlots_));
+  }
+  PlanRun(const PlanRun&) = delete;
+  PlanRun& operator=(const PlanRun&) = delete;
 
   Operand Run() {
     for (const PlanStep& step : plan_.steps) {
       switch (step.kind) {
         case PlanStep::Kind::kReport:
+          JoinDeferred();
           Report(step.text);
           break;
         case PlanStep::Kind::kFunction:
@@ -446,12 +538,13 @@ class PlanRun {
           Push(Pending{&step, step.priority});
           break;
         case PlanStep::Kind::kOperator:
-          slots_[count_] = IsJoin(step.op) && step.operand.kind == OperandSource::Kind::kName
-                               ? LookUpToJoin(session_, step.operand)
-                               : Take(step.operand);
+          BeforeTaking(step.operand);
+          if (!IsJoin(step.op) || step.operand.kind != OperandSource::Kind::kName) slots_[count_] = Take(step.operand);
+          else if (!DeferJoinHead(step.operand)) slots_[count_] = LookUpToJoin(session_, step.operand);
           Push(Pending{&step, step.priority});
           break;
         case PlanStep::Kind::kMinus: {
+          BeforeTaking(step.operand);
           Operand value = Take(step.operand);
           const bool negation = value.Empty();
           slots_[count_] = negation ? Operand::Whole(0) : std::move(value);
@@ -462,6 +555,7 @@ class PlanRun {
           word_ += step.text;
           break;
         case PlanStep::Kind::kWordSubscript: {
+          JoinDeferred();
           const Operand value = RunPlan(session_, *step.subscript);
           word_ += '[';
           AppendText(word_, value);
@@ -472,6 +566,7 @@ class PlanRun {
           scan::RaiseLatin(word_);
           break;
         case PlanStep::Kind::kEnd:
+          BeforeTaking(step.operand);
           slots_[count_] = Take(step.operand);
           break;
       }
@@ -487,6 +582,15 @@ class PlanRun {
     long long priority;
   };
   static constexpr size_t kInlineSlots = 4;
+  // Slots of longer expressions come from arrays that finished runs leave behind, so a pass
+  // allocates none; nested runs (subscripts, key handlers) take one each.
+  static constexpr size_t kPooledSlots = static_cast<size_t>(kMaxPending) + 1;
+  static constexpr size_t kMostSpareSlots = 16;
+  static constexpr size_t kLongestKeptText = 256;
+  static std::vector<std::unique_ptr<Operand[]>>& SpareSlots() {
+    thread_local std::vector<std::unique_ptr<Operand[]>> spare;
+    return spare;
+  }
 
   void Report(const std::string& text) {
     if (reports_ < kMaxScanReports) ErrorReport(session_, text);
@@ -521,18 +625,84 @@ class PlanRun {
       for (size_t j = 2; j <= count_; ++j)
         if (pending_[j].priority > pending_[at].priority) at = j;
       const PlanStep& op = *pending_[at].step;
-      if (op.function == nullptr)
-        slots_[at - 1] = ApplyOperands(session_, op.op, slots_[at - 1], slots_[at], plan_.finalText);
-      else if (op.function->whole != nullptr)
-        slots_[at - 1] = Operand::Whole(op.function->whole(session_, slots_[at].Text()));
-      else
-        slots_[at - 1] = Operand(op.function->apply(session_, slots_[at].Text()));
+      if (!ReduceDeferred(at, op)) {
+        JoinDeferred();
+        if (op.function == nullptr)
+          slots_[at - 1] = ApplyOperands(session_, op.op, slots_[at - 1], slots_[at], plan_.finalText);
+        else if (op.function->whole != nullptr)
+          slots_[at - 1] = Operand::Whole(op.function->whole(session_, slots_[at].Text()));
+        else
+          slots_[at - 1] = Operand(op.function->apply(session_, slots_[at].Text()));
+      }
       for (size_t j = at; j < count_; ++j) {
         slots_[j] = std::move(slots_[j + 1]);
         pending_[j] = pending_[j + 1];
       }
       --count_;
     }
+    JoinDeferred();
+  }
+
+  // A long text that LEFT, RIGHT or MID takes apart is not copied into the join that makes
+  // their argument: while it is deferred, its slot holds only what the joins add behind it,
+  // and the text is read in its row when the function runs. Looking a variable up changes
+  // nothing, so only steps that could (a report, a named value, a subscript, any other
+  // reduction) make the join whole first.
+  bool DeferJoinHead(const OperandSource& source) {
+    if (deferredSlot_ >= 0 || count_ == 0 || count_ + 1 >= static_cast<size_t>(kMaxPending)) return false;
+    const BuiltinFunction* function = pending_[count_].step->function;
+    if (function == nullptr || function->parts == nullptr) return false;  // not the argument's first operand
+    const long long row = RowOf(session_.vars, source);
+    long long whole = 0;
+    if (row < 0 || session_.vars.Whole(static_cast<size_t>(row), whole)) return false;
+    deferredSlot_ = static_cast<long long>(count_);
+    deferredRow_ = static_cast<size_t>(row);
+    deferredVersion_ = session_.vars.Version();
+    slots_[count_] = Operand();
+    return true;
+  }
+
+  // Taking a literal, or a variable of the table, leaves every row as it is.
+  void BeforeTaking(const OperandSource& source) {
+    if (deferredSlot_ < 0) return;
+    if (source.kind == OperandSource::Kind::kLiteral) return;
+    if (source.kind == OperandSource::Kind::kName && RowOf(session_.vars, source) >= 0) return;
+    JoinDeferred();
+  }
+
+  void JoinDeferred() {
+    if (deferredSlot_ < 0) return;
+    assert(session_.vars.Version() == deferredVersion_);
+    Operand& slot = slots_[deferredSlot_];
+    const std::string& head = session_.vars.Value(deferredRow_);
+    const std::string& tail = slot.Text();
+    std::string joined;
+    joined.reserve(head.size() + tail.size() + kJoinRoom);
+    joined.append(head).append(tail);
+    slot = Operand(std::move(joined));
+    deferredSlot_ = -1;
+  }
+
+  // A join onto the deferred text, or the function taking it apart; false for any other.
+  bool ReduceDeferred(size_t at, const PlanStep& op) {
+    if (deferredSlot_ < 0) return false;
+    const auto slot = static_cast<size_t>(deferredSlot_);
+    if (op.function == nullptr && IsJoin(op.op) && at - 1 == slot) {
+      std::string tail = std::move(slots_[slot]).TakeText();
+      if (op.op[0] == ':') tail += ':';
+      AppendText(tail, slots_[at]);
+      slots_[slot] = Operand(std::move(tail));
+      return true;
+    }
+    if (op.function == nullptr || op.function->parts == nullptr || at != slot) return false;
+    // The argument splits at its first colon: the text's own when it has one.
+    const std::string& tail = slots_[slot].Text();
+    if (tail.empty() || tail[0] != ':' || session_.vars.FirstColon(deferredRow_) != std::string::npos) return false;
+    assert(session_.vars.Version() == deferredVersion_);
+    const std::string& head = session_.vars.Value(deferredRow_);
+    slots_[at - 1] = Operand(op.function->parts(session_, head, std::string_view(tail).substr(1)));
+    deferredSlot_ = -1;
+    return true;
   }
 
   Session& session_;
@@ -544,6 +714,9 @@ class PlanRun {
   Pending pending_[kMaxPending + 1];
   size_t count_ = 0;
   int reports_ = 0;
+  long long deferredSlot_ = -1;  // the slot of a deferred join's text, or -1
+  size_t deferredRow_ = 0;       // the row holding that text
+  uint64_t deferredVersion_ = 0;  // the table's version when it was deferred (checked in debug builds)
 };
 
 Operand PlanRun::RunPlan(Session& session, const ExpressionPlan& plan) {

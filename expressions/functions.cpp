@@ -46,7 +46,7 @@ std::string Ln(Session& s, const std::string& a) {
   const Number x = ToNumber(s, a);
   return Numeric(s, x > 0 ? std::log(x) : NAN, "LN", a);
 }
-std::string Int(Session& s, const std::string& a) { return Numeric(s, std::trunc(ToNumber(s, a)), "INT", a); }
+std::string Int(Session& s, const std::string& a) { return Numeric(s, Truncated(ToNumber(s, a)), "INT", a); }
 std::string Sin(Session& s, const std::string& a) {
   const Number x = ToNumber(s, a);
   return Numeric(s, std::fabs(x) >= kTrigLimit ? 0 : std::sin(x), "SIN", a);
@@ -85,37 +85,46 @@ std::string Input(Session& s, const std::string& a) {
   return {};
 }
 
+std::string LeftParts(Session& s, std::string_view text, std::string_view count) {
+  return Copy(text, 1, ToWhole(s, count));
+}
 std::string Left(Session& s, const std::string& a) {
   std::string_view text, count;
   if (!Split(a, text, count)) {
     ErrorReport(s, msg::kNoColonLeft + a);
     return {};
   }
-  return Copy(text, 1, ToWhole(s, count));
+  return LeftParts(s, text, count);
 }
 
+std::string RightParts(Session& s, std::string_view text, std::string_view count) {
+  const long long k = ToWhole(s, count);
+  if (k <= 0) return {};
+  const auto n = static_cast<long long>(text.size());
+  return Copy(text, n - k + 1, k);
+}
 std::string Right(Session& s, const std::string& a) {
   std::string_view text, count;
   if (!Split(a, text, count)) {
     ErrorReport(s, msg::kNoColonRight + a);
     return {};
   }
-  const long long k = ToWhole(s, count);
-  if (k <= 0) return {};
-  const auto n = static_cast<long long>(text.size());
-  return Copy(text, n - k + 1, k);
+  return RightParts(s, text, count);
 }
 
+std::string MidParts(Session& s, std::string_view text, std::string_view rest) {
+  rest = rest.substr(0, 255);
+  std::string_view start, count;
+  if (Split(rest, start, count)) return Copy(text, ToWhole(s, start), ToWhole(s, count));
+  return Copy(text, ToWhole(s, rest), 1);
+}
 std::string Mid(Session& s, const std::string& a) {
   std::string_view text, rest;
   if (!Split(a, text, rest)) {
     ErrorReport(s, msg::kNoColonMid + a);
     return {};
   }
-  rest = rest.substr(0, 255);
-  std::string_view start, count;
-  if (Split(rest, start, count)) return Copy(text, ToWhole(s, start), ToWhole(s, count));
-  return Copy(text, ToWhole(s, rest), 1);
+  return MidParts(s, text, rest);
 }
 
 // MAX and MIN return the chosen part as written.
@@ -255,16 +264,43 @@ std::string Tab(Session& s, const std::string& a) {
 
 }  // namespace
 
+// One row per name, in the evaluator's order (LEN and ORD also give whole numbers; LEFT, RIGHT
+// and MID also take the parts of their argument).
 const std::array<BuiltinFunction, 34> kFunctions = {{
-    {"TAB", 50, Tab},     {"ASK", 50, Ask},     {"ATN", 50, Atn},       {"ABS", 50, Abs},
-    {"COS", 50, Cos},     {"CHR", 50, Chr},     {"DEF", 50, Def},       {"EXP", 50, Exp},
-    {"ESTR", 50, Estr},   {"FIRST", 50, First}, {"INT", 50, Int},       {"INPUT", 50, Input},
-    {"INTO", 50, Into},   {"!", 50, Input},     {"ISN", 50, Isn},       {"ISNUM", 50, Isn},
-    {"KOP", 50, Kop},     {"LAST", 50, Last},   {"LEFT", 50, Left},     {"LEN", 50, Len, LenWhole},
-    {"LN", 50, Ln},       {"NOT", 45, Not},     {"MIN", 50, Min},       {"MID", 50, Mid},
-    {"MAX", 50, Max},     {"OR", 50, Ord, OrdWhole}, {"ORD", 50, Ord, OrdWhole},       {"PSTR", 50, Pstr},
-    {"RND", 50, Rnd},     {"RIGHT", 50, Right}, {"SIN", 50, Sin},       {"UPC", 50, Upc},
-    {"XPSET", 50, Xpset}, {"YPSET", 50, Ypset},
+    {"TAB", 50, Tab},
+    {"ASK", 50, Ask},
+    {"ATN", 50, Atn},
+    {"ABS", 50, Abs},
+    {"COS", 50, Cos},
+    {"CHR", 50, Chr},
+    {"DEF", 50, Def},
+    {"EXP", 50, Exp},
+    {"ESTR", 50, Estr},
+    {"FIRST", 50, First},
+    {"INT", 50, Int},
+    {"INPUT", 50, Input},
+    {"INTO", 50, Into},
+    {"!", 50, Input},
+    {"ISN", 50, Isn},
+    {"ISNUM", 50, Isn},
+    {"KOP", 50, Kop},
+    {"LAST", 50, Last},
+    {"LEFT", 50, Left, nullptr, LeftParts},
+    {"LEN", 50, Len, LenWhole},
+    {"LN", 50, Ln},
+    {"NOT", 45, Not},
+    {"MIN", 50, Min},
+    {"MID", 50, Mid, nullptr, MidParts},
+    {"MAX", 50, Max},
+    {"OR", 50, Ord, OrdWhole},
+    {"ORD", 50, Ord, OrdWhole},
+    {"PSTR", 50, Pstr},
+    {"RND", 50, Rnd},
+    {"RIGHT", 50, Right, nullptr, RightParts},
+    {"SIN", 50, Sin},
+    {"UPC", 50, Upc},
+    {"XPSET", 50, Xpset},
+    {"YPSET", 50, Ypset},
 }};
 
 const BuiltinFunction* FindFunction(std::string_view name) {

@@ -138,9 +138,7 @@ bool FewDecimals(Number value, long long& scaled, int& decimals) {
   const Number magnitude = std::fabs(value);
   if (magnitude >= 1e11L || magnitude < 1e-4L) return false;
   for (int k = 1; k <= 8 && magnitude * kPowersOfTen[k] < 1e15L; ++k) {
-    const Number m = value * kPowersOfTen[k];
-    if (m == std::trunc(m)) {
-      scaled = static_cast<long long>(m);
+    if (SmallWhole(value * kPowersOfTen[k], scaled)) {
       decimals = k;
       return true;
     }
@@ -172,7 +170,7 @@ std::string NumberText(Number value, char separator) {
   if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
   if (value == 0) return "0";
   // A whole number of at most 15 digits is its own 15-digit rounding.
-  if (std::fabs(value) < 1e15L && value == std::trunc(value)) return std::to_string(static_cast<long long>(value));
+  if (long long whole = 0; SmallWhole(value, whole)) return std::to_string(whole);
   long long scaled = 0;
   int decimals = 0;
   if (FewDecimals(value, scaled, decimals)) return FewDecimalsText(scaled, decimals, separator);

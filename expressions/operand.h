@@ -40,6 +40,8 @@ class Operand {
     return std::move(text_);
   }
   bool Empty() const { return !isWhole_ && text_.empty(); }
+  // Memory its text holds, made or not.
+  size_t TextCapacity() const { return text_.capacity(); }
 
  private:
   mutable std::string text_;

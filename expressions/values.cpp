@@ -11,6 +11,8 @@
 namespace tavi {
 
 Number ToNumber(Session& session, std::string_view text) {
+  // Digits as a whole number's text is written (most counts and subscripts) read as that number.
+  if (const std::optional<long long> whole = CanonicalWhole(text)) return static_cast<Number>(*whole);
   Number value = 0;
   // The usual text holds no alternative mark and is read as it stands, without a copy.
   if (text.find(session.marks.alternative) == std::string_view::npos &&
@@ -32,13 +34,14 @@ Number ToNumber(Session& session, const Operand& operand) {
 }
 
 Operand NumberOperand(Session& session, Number value) {
-  if (value == std::trunc(value) && std::fabs(value) < static_cast<Number>(Operand::kWholeLimit))
-    return Operand::Whole(static_cast<long long>(value));  // -0 too: its text is "0"
+  if (long long whole = 0; SmallWhole(value, whole)) return Operand::Whole(whole);  // -0 too: its text is "0"
   return Operand(NumberText(session, value));
 }
 
 long long ToWhole(Session& session, std::string_view text) {
-  const Number value = std::trunc(ToNumber(session, text));
+  if (const std::optional<long long> whole = CanonicalWhole(text)) return *whole;
+  const Number value = Truncated(ToNumber(session, text));
+  if (long long whole = 0; SmallWhole(value, whole)) return whole;
   // Beyond the 64-bit range a count means "very many": clamp instead of overflowing.
   if (value >= 9.2e18L) return 9'200'000'000'000'000'000LL;
   if (value <= -9.2e18L) return -9'200'000'000'000'000'000LL;

@@ -53,6 +53,7 @@ void VariableTable::SetValue(size_t row, std::string value) {
   r.value = std::move(value);
   r.state = WholeState::kUnknown;
   r.textStale = false;
+  r.colonKnown = false;
   MarkChanged(row);
 }
 
@@ -61,6 +62,7 @@ void VariableTable::SetWhole(size_t row, long long number) {
   r.whole = number;
   r.state = WholeState::kKnown;
   r.textStale = true;
+  r.colonKnown = false;
   MarkChanged(row);
 }
 
@@ -80,6 +82,17 @@ bool VariableTable::Whole(size_t row, long long& number) const {
   }
   number = r.whole;
   return r.state == WholeState::kKnown;
+}
+
+size_t VariableTable::FirstColon(size_t row) const {
+  const Row& r = rows_[row];
+  if (r.colonKnown) return r.colon == kNoColon ? std::string::npos : r.colon;
+  const size_t colon = Value(row).find(':');
+  if (colon == std::string::npos || colon < kNoColon) {
+    r.colon = colon == std::string::npos ? kNoColon : static_cast<uint32_t>(colon);
+    r.colonKnown = true;
+  }
+  return colon;
 }
 
 void VariableTable::Reserve(size_t count) {

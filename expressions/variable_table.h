@@ -75,6 +75,9 @@ class VariableTable {
     if (Whole(row, whole)) return Operand::Whole(whole);
     return Operand(Value(row));
   }
+  // Where the first colon of the row's value stands (npos when it has none), remembered until
+  // the value changes: functions that split a long text ask it pass after pass.
+  size_t FirstColon(size_t row) const;
   // Room for `count` more rows (DIM knows how many it makes).
   void Reserve(size_t count);
 
@@ -97,7 +100,10 @@ class VariableTable {
     mutable long long whole = 0;
     mutable WholeState state = WholeState::kUnknown;
     mutable bool textStale = false;  // value is to be made from whole
+    mutable bool colonKnown = false;
+    mutable uint32_t colon = 0;  // with colonKnown: FirstColon, kNoColon for none
   };
+  static constexpr uint32_t kNoColon = UINT32_MAX;
   void MarkChanged(size_t row);
 
   std::vector<Row> rows_;

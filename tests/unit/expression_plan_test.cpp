@@ -95,6 +95,55 @@ TEST(ExpressionPlan, RandomExpressionsAsTheScanGivesThem) { CompareOnRandomExpre
 
 TEST(ExpressionPlan, RandomExpressionsWithCommaSeparator) { CompareOnRandomExpressions(',', 7); }
 
+// LEFT, RIGHT and MID read a joined variable's text in its row instead of a copy: every form
+// of their argument must give what the scan gives, with the same reports, pass after pass.
+TEST(ExpressionPlan, SplitFunctionsOnAJoinedVariableGiveWhatTheScanGives) {
+  ExpressionSession remembered;
+  ExpressionSession scanned;
+  scanned.session.cachesEnabled = false;
+  for (ExpressionSession* t : {&remembered, &scanned}) {
+    t->Set("L", "ABCDEFGHIJ");
+    t->Set("C", "ab:2:x");  // a colon of its own comes first in the joined argument
+    t->Set("W", "12345");   // held as a whole number
+    t->Set("K", "3");
+    t->Set("E", "");
+    t->Set("A[1]", "2");
+  }
+  const std::vector<std::string> expressions = {
+      "LEFT(L:3)", "RIGHT(L:K)", "MID(L:K)", "MID(L:K:2)", "MID(L:2:K)", "MID(L:K:2:9)", "LEFT(C:2)", "MID(C:K)",
+      "RIGHT(C:1)", "LEFT(L;K)", "LEFT(L;:2)", "LEFT(L:K+1)", "LEFT(L:K*2)", "LEFT(L:Q)", "LEFT(L:INKEY)",
+      "LEFT(L:A[1])", "LEFT(W:2)", "LEN(LEFT(L:K))", "LEFT(L:K)+1", "LEFT(L:K):L", "MID(L:K)=\"C\"", "LEFT(L)",
+      "LEFT(L:)", "MID(L:K:)", "LEFT(E:1)", "LEFT(L:\"2\")", "LEFT(LEFT(L:5):2)", "MID(L:LEN(L):1)",
+      "LEFT(L:-1)", "RIGHT(L:99)", "MID(L:0)", "left(l:k)", "LEFT (L : K)", "LEFT(L:K", "LEFT(L:K))",
+      "NOT LEFT(L:1)", "LEFT(L:K)LEFT(L:1)", "LEFT(L:\"x\":1)", "MID(L:MID(L:K))", "LEFT(Z[1]:K)"};
+  for (const std::string& expression : expressions) {
+    SCOPED_TRACE(expression);
+    for (int pass = 0; pass < 2; ++pass) {
+      const Outcome expected = EvaluateIn(scanned, expression);
+      const Outcome got = EvaluateIn(remembered, expression);
+      ASSERT_EQ(got.value, expected.value) << "pass " << pass;
+      ASSERT_EQ(got.reports, expected.reports) << "pass " << pass;
+    }
+  }
+  remembered.Check({{"MID(L:K)", "C"}, {"LEFT(L:K)", "ABC"}, {"RIGHT(L:K)", "HIJ"}, {"MID(L:K:2)", "CD"}});
+}
+
+// A key handler that changes the variable while the argument reads INKEY: the join holds the
+// text from before, as the scan's copy does.
+TEST(ExpressionPlan, SplitFunctionsKeepTheTextFromBeforeAKeyHandler) {
+  ExpressionSession t;
+  t.Set("L", "ABCDEFGHIJ");
+  t.host.onPump = [&] {
+    t.Set("L", "ZZZZZZZZZZ");
+    t.session.keyBuffer = "3";
+  };
+  for (int pass = 0; pass < 2; ++pass) {
+    t.Set("L", "ABCDEFGHIJ");
+    EXPECT_EQ(t.Eval("LEFT(L:INKEY)"), "ABC") << "pass " << pass;
+    EXPECT_EQ(t.Eval("L"), "ZZZZZZZZZZ");
+  }
+}
+
 TEST(ExpressionPlan, RememberedRowsFollowTheTable) {
   ExpressionSession t;
   t.Set("Q", "1");

@@ -2,11 +2,14 @@
 // exactly what the general ways give: compared with the C library on many random texts.
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "expressions/numbers.h"
 
@@ -118,6 +121,39 @@ TEST(NumberFastPaths, FewDecimalsAreWrittenAsTheGeneralFormatWritesThem) {
   EXPECT_EQ(NumberText(0.00001L, '.'), "1E-5");
   EXPECT_EQ(NumberText(1234567.12345678L, '.'), "1234567.12345678");
   EXPECT_EQ(NumberText(12345678.12345678L, '.'), "12345678.1234568");
+}
+
+// SmallWhole and Truncated read the number's bits; the library's trunc is the reference.
+TEST(NumberFastPaths, WholeTestsAndTruncationAgreeWithTheLibrary) {
+  std::vector<Number> values = {0.0L, -0.0L, 0.5L, -0.5L, 1, -1, 0.999999999999999999L, 1.5L, -2.5L,
+                                123456.75L, 562949953421312.0L /* 2^49 */, 562949953421312.5L,
+                                999999999999999.0L, -999999999999999.0L, 1e15L, -1e15L, 1e15L + 1,
+                                1125899906842624.0L /* 2^50 */, 9223372036854775808.0L /* 2^63 */,
+                                9223372036854775807.5L, 1e300L, -1e300L, LDBL_TRUE_MIN, -LDBL_MIN,
+                                std::numeric_limits<Number>::infinity(), -std::numeric_limits<Number>::infinity()};
+  std::mt19937_64 random(151226);
+  for (int k = 0; k < 20000; ++k) {
+    const auto whole = static_cast<long long>(random() % 2'000'000'000'000'000ULL) - 1'000'000'000'000'000LL;
+    values.push_back(static_cast<Number>(whole));
+    values.push_back(static_cast<Number>(whole) / static_cast<Number>(1 + random() % 100000));
+    values.push_back(std::ldexp(static_cast<Number>(random()), static_cast<int>(random() % 140) - 100));
+  }
+  for (const Number value : values) {
+    SCOPED_TRACE(static_cast<double>(value));
+    const Number truncated = Truncated(value);
+    ASSERT_EQ(truncated, std::trunc(value));
+    ASSERT_EQ(std::signbit(truncated), std::signbit(std::trunc(value)));
+    long long whole = 42;
+    const bool expected = std::fabs(value) < 1e15L && value == std::trunc(value);
+    ASSERT_EQ(SmallWhole(value, whole), expected);
+    if (expected) {
+      ASSERT_EQ(static_cast<Number>(whole), value);
+    }
+  }
+  Number nan = std::numeric_limits<Number>::quiet_NaN();
+  long long whole = 0;
+  EXPECT_FALSE(SmallWhole(nan, whole));
+  EXPECT_TRUE(std::isnan(Truncated(nan)));
 }
 
 }  // namespace
