@@ -58,6 +58,10 @@ struct PlanStep {
   long long priority = 0;  // kMinus: the bracket level, to which 35 or 10 is added
   std::string text;
   std::unique_ptr<ExpressionPlan> subscript;
+  // kWordSubscript of an element named as the table writes names ("A[" before the subscript,
+  // nothing after it): its row is found by number when the subscript is whole.
+  std::string elementHead;
+  mutable ElementGuess elementGuess;
 };
 
 // The short way of a plan made only of variables, whole literals, + - * /, INT, ABS and at
@@ -169,6 +173,27 @@ std::optional<NumericPlan> MakeNumericPlan(const std::vector<PlanStep>& steps) {
   return numeric;
 }
 
+bool IsWordStep(PlanStep::Kind kind) {
+  return kind == PlanStep::Kind::kWordText || kind == PlanStep::Kind::kWordSubscript ||
+         kind == PlanStep::Kind::kWordRaise;
+}
+
+// The names made of a table-written text and one subscript, taken as they are: "A[J]", not
+// "a[J]" (raised by GetValue), "A[I][J]" or "A[I]B".
+void MarkElements(std::vector<PlanStep>& steps) {
+  for (size_t i = 1; i < steps.size(); ++i) {
+    if (steps[i].kind != PlanStep::Kind::kWordSubscript) continue;
+    const PlanStep& head = steps[i - 1];
+    if (head.kind != PlanStep::Kind::kWordText || (i >= 2 && IsWordStep(steps[i - 2].kind))) continue;
+    if (!IsTableName(head.text) || head.text.find_first_of("[]") != std::string::npos) continue;
+    size_t next = i + 1;
+    while (next < steps.size() && steps[next].kind == PlanStep::Kind::kWordRaise) ++next;  // raises no digit
+    if (next == steps.size() || IsWordStep(steps[next].kind) || steps[next].operand.kind != OperandSource::Kind::kWord)
+      continue;
+    steps[i].elementHead = head.text + "[";
+  }
+}
+
 class PlanBuilder {
  public:
   explicit PlanBuilder(std::string_view input) : text_(Trim(input)), plan_(std::make_unique<ExpressionPlan>()) {}
@@ -232,6 +257,7 @@ class PlanBuilder {
     plan_->finalText = text_;
     plan_->operandCount = static_cast<size_t>(mostPending_) + 1;
     plan_->numeric = MakeNumericPlan(plan_->steps);
+    MarkElements(plan_->steps);
     return std::move(plan_);
   }
 
@@ -557,6 +583,10 @@ class PlanRun {
         case PlanStep::Kind::kWordSubscript: {
           JoinDeferred();
           const Operand value = RunPlan(session_, *step.subscript);
+          if (!step.elementHead.empty() && value.IsWhole()) {
+            elementRow_ = session_.vars.FindElement(step.elementHead, value.WholeNumber(), step.elementGuess);
+            if (elementRow_ >= 0) break;  // the name is not needed
+          }
           word_ += '[';
           AppendText(word_, value);
           word_ += ']';
@@ -611,6 +641,12 @@ class PlanRun {
       case OperandSource::Kind::kName:
         return LookUp(session_, source);
       case OperandSource::Kind::kWord: {
+        if (elementRow_ >= 0) {
+          const auto row = static_cast<size_t>(elementRow_);
+          elementRow_ = -1;
+          word_.clear();
+          return session_.vars.ValueOperand(row);
+        }
         Operand value = GetOperand(session_, word_);
         word_.clear();
         return value;
@@ -714,6 +750,7 @@ class PlanRun {
   Pending pending_[kMaxPending + 1];
   size_t count_ = 0;
   int reports_ = 0;
+  long long elementRow_ = -1;    // the row of the element being taken, found by number
   long long deferredSlot_ = -1;  // the slot of a deferred join's text, or -1
   size_t deferredRow_ = 0;       // the row holding that text
   uint64_t deferredVersion_ = 0;  // the table's version when it was deferred (checked in debug builds)

@@ -27,6 +27,32 @@ long long VariableTable::Find(std::string_view name) const {
   return static_cast<long long>(found->second);
 }
 
+namespace {
+
+// Whether `name` is head + the subscript's digits + "]".
+bool IsElementName(std::string_view name, std::string_view head, long long subscript) {
+  if (name.size() <= head.size() + 1 || name.back() != ']' || name.substr(0, head.size()) != head) return false;
+  const std::optional<long long> written = CanonicalWhole(name.substr(head.size(), name.size() - head.size() - 1));
+  return written && *written == subscript;
+}
+
+}  // namespace
+
+long long VariableTable::FindElement(std::string_view head, long long subscript, ElementGuess& guess) const {
+  if (guess.row >= 0 && guess.cuts == cuts_) {
+    const long long row = guess.row + (subscript - guess.subscript);
+    if (row >= static_cast<long long>(kFirstRows) && row < static_cast<long long>(rows_.size()) &&
+        IsElementName(rows_[static_cast<size_t>(row)].name, head, subscript))
+      return row;
+  }
+  std::string key(head);
+  key += std::to_string(subscript);
+  key += ']';
+  const long long row = Find(key);
+  if (row >= 0) guess = {row, subscript, cuts_};
+  return row;
+}
+
 size_t VariableTable::Set(const std::string& name, std::string value) {
   auto [found, inserted] = index_.try_emplace(name, rows_.size());
   if (inserted) {

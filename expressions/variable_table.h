@@ -40,6 +40,14 @@ struct ShortTextHasher {
   size_t operator()(std::string_view text) const { return ShortTextHash(text); }
 };
 
+// Where an array's elements were found last: DIM makes them in consecutive rows, so the
+// element of another subscript is looked for first as many rows further on.
+struct ElementGuess {
+  long long row = -1;
+  long long subscript = 0;
+  uint64_t cuts = 0;
+};
+
 class VariableTable {
  public:
   static constexpr size_t kFirstRows = 2;  // header and PI
@@ -48,6 +56,9 @@ class VariableTable {
 
   // Row of the variable with exactly this name (already trimmed and upper case), or -1.
   long long Find(std::string_view name) const;
+  // Find(head + subscript + "]") for a head that ends in "[" and is written as the table
+  // writes names, and a whole subscript; `guess` is the caller's, kept between calls.
+  long long FindElement(std::string_view head, long long subscript, ElementGuess& guess) const;
   // Creates the row when it is missing; returns its index.
   size_t Set(const std::string& name, std::string value);
 

@@ -65,6 +65,11 @@ bool AssignmentFast(Run& run, const std::string& text, LineMemo& memo) {
     return true;
   }
   const Operand subscript = memo.subscriptValue.Evaluate(s, memo.subscript);
+  if (subscript.IsWhole())
+    if (const long long row = s.vars.FindElement(memo.head, subscript.WholeNumber(), memo.elementGuess); row >= 0) {
+      s.vars.Assign(static_cast<size_t>(row), std::move(value));
+      return true;
+    }
   std::string key = memo.head;
   AppendText(key, subscript);
   key += ']';

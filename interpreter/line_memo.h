@@ -55,6 +55,7 @@ struct LineMemo {
   std::string head;
   std::string subscript;
   PlannedExpression subscriptValue;
+  ElementGuess elementGuess;
   bool flag = false;       // assignment: the name is reported while tracing; IF: the GOTO form;
                            // GOSUB: an argument follows the name
   bool extraAfterThen = false;

@@ -269,6 +269,11 @@ TEST(LineFastPaths, LaterPassesEndAsTheHandlers) {
       // lower case (which SetVar raises).
       {{"DIM A[3]", "FOR I = 1 TO 3", "A[ I ] = I * I", "a[I] = A[I] + 1", "NEXT I", "S = A[1] ; A[2] ; A[3]"},
        "S", "2510"},
+      // Elements in rows out of their order, with another variable between, and one made in
+      // the loop: each is found by its number in its own row.
+      {{"A[2] = 0", "Q = 5", "A[1] = 0", "A[3] = 0", "FOR I = 1 TO 3", "A[I] = A[I] + I * Q", "A[I + 1] = A[I] + 1",
+        "NEXT I", "S = A[1] ; A[2] ; A[3] ; A[4]"},
+       "S", "5163233"},
       // The row left without a name by LET is taken over by the next new name (not traced:
       // tracing reports the empty name).
       {{"SET SPEED", "LET 7", "X = 1", "FOR I = 1 TO 3", "X = X + I", "NEXT I"}, "X", "7"},

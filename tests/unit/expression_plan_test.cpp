@@ -144,6 +144,49 @@ TEST(ExpressionPlan, SplitFunctionsKeepTheTextFromBeforeAKeyHandler) {
   }
 }
 
+// Elements are found by number, from where the last one was found; the row found must always
+// be the one of that name, whatever the order of the rows and after the table is cut back.
+TEST(ExpressionPlan, ElementsFoundByNumberAreTheRowsOfTheirNames) {
+  ExpressionSession remembered;
+  ExpressionSession scanned;
+  scanned.session.cachesEnabled = false;
+  const auto fill = [](ExpressionSession& t, bool reversed) {
+    const std::vector<std::pair<std::string, std::string>> rows = {
+        {"A[3]", "c"}, {"X", "1"}, {"A[1]", "a"}, {"A[2]", "b"}, {"A[-1]", "m"}, {"A[05]", "z"},
+        {"AB[1]", "ab"}, {"A[1][2]", "d"}, {"A[1.5]", "h"}, {"A[4]", "e"}};
+    if (reversed)
+      for (auto row = rows.rbegin(); row != rows.rend(); ++row) t.Set(row->first, row->second);
+    else
+      for (const auto& [name, value] : rows) t.Set(name, value);
+  };
+  fill(remembered, false);
+  fill(scanned, false);
+  const std::vector<std::string> expressions = {
+      "A[1]", "A[2]", "A[3]", "A[4]", "A[5]", "A[-1]", "A[0]", "A[I]", "A[I+1]", "A[I+2]", "A[I-2]", "A[ I ]",
+      "a[I]", "A[I]B", "AB[I]", "A[I][I+1]", "A[I/2*3]", "A[I]:A[I+1]", "LEFT(A[I]:1)", "A[I]=A[I+1]", "A[X+I]"};
+  for (int pass = 0; pass < 3; ++pass) {
+    if (pass == 2) {  // cut back and made again in the other order
+      for (ExpressionSession* t : {&remembered, &scanned}) {
+        t->session.vars.Truncate();
+        fill(*t, true);
+      }
+    }
+    for (const char* i : {"1", "2", "3", "1"}) {
+      remembered.Set("I", i);
+      scanned.Set("I", i);
+      for (const std::string& expression : expressions) {
+        SCOPED_TRACE(expression + " with I = " + i + ", pass " + std::to_string(pass));
+        const Outcome expected = EvaluateIn(scanned, expression);
+        const Outcome got = EvaluateIn(remembered, expression);
+        ASSERT_EQ(got.value, expected.value);
+        ASSERT_EQ(got.reports, expected.reports);
+      }
+    }
+  }
+  remembered.Set("I", "2");
+  remembered.Check({{"A[I]", "b"}, {"A[I+1]", "c"}, {"A[I-3]", "m"}, {"A[I+2]", "e"}});
+}
+
 TEST(ExpressionPlan, RememberedRowsFollowTheTable) {
   ExpressionSession t;
   t.Set("Q", "1");
