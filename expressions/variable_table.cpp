@@ -92,7 +92,7 @@ void VariableTable::SetWhole(size_t row, long long number) {
   MarkChanged(row);
 }
 
-void VariableTable::Assign(size_t row, Operand value) {
+void VariableTable::Assign(size_t row, Operand&& value) {
   if (value.IsWhole()) SetWhole(row, value.WholeNumber());
   else SetValue(row, std::move(value).TakeText());
 }

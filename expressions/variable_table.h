@@ -79,7 +79,7 @@ class VariableTable {
   // Sets a whole number below 10^15; its text is made when it is read.
   void SetWhole(size_t row, long long number);
   // The operand's number when it carries one, else its text.
-  void Assign(size_t row, Operand value);
+  void Assign(size_t row, Operand&& value);
   // The row's value as an operand: its whole number when it holds one.
   Operand ValueOperand(size_t row) const {
     long long whole = 0;

@@ -112,8 +112,10 @@ long long RunScan(Scan scan, long long from, long long count, KindsOf kindsOf) {
 class LineCache {
  public:
   // Makes the cache fit the program's present text, forgetting all it knew of an older one.
+  bool InSync(const ProgramText& program) const { return synced_ && version_ == program.Version(); }
+
   void Sync(const ProgramText& program) {
-    if (synced_ && version_ == program.Version()) return;
+    if (InSync(program)) return;
     synced_ = true;
     version_ = program.Version();
     ++generation_;
@@ -206,7 +208,15 @@ class LineCache {
     return entry;
   }
 
+  // Every line asks this: a line prepared before answers without a call.
   Entry& Prepared(const ProgramText& program, size_t index) {
+    Entry& entry = entries_[index];
+    if (entry.generation == generation_ && entry.prepared) [[likely]]
+      return entry;
+    return PrepareAnew(program, index);
+  }
+
+  [[gnu::noinline]] Entry& PrepareAnew(const ProgramText& program, size_t index) {
     Entry& entry = At(index);
     if (!entry.prepared) {
       entry.handler = MatchStatement(StatementText(program.Line(index)), entry.argument);
@@ -245,12 +255,19 @@ class LineCache {
 
 namespace {
 
-// The session's cache, made to fit the present text; nullptr when caches are off.
-LineCache* CacheFor(Session& session) {
-  if (!CachesOn(session)) return nullptr;
+[[gnu::noinline]] LineCache* MakeCacheFit(Session& session) {
   if (!session.lineCache) session.lineCache = std::make_shared<LineCache>();
   session.lineCache->Sync(session.program);
   return session.lineCache.get();
+}
+
+// The session's cache, made to fit the present text; nullptr when caches are off. Every line
+// asks it: a cache that fits answers without a call.
+inline LineCache* CacheFor(Session& session) {
+  if (!CachesOn(session)) return nullptr;
+  if (LineCache* cache = session.lineCache.get(); cache != nullptr && cache->InSync(session.program)) [[likely]]
+    return cache;
+  return MakeCacheFit(session);
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ long long RememberedRow::Find(const VariableTable& vars, std::string_view key) {
   return row_;
 }
 
-void SetRemembered(Session& session, RememberedRow& row, const std::string& name, Operand value) {
+void SetRemembered(Session& session, RememberedRow& row, const std::string& name, Operand&& value) {
   // SetVar finds a name written as the table holds it without changing it; others go the
   // whole way (trimmed, raised, a subscript evaluated).
   using NameForm = RememberedRow::NameForm;

@@ -21,7 +21,7 @@ class RememberedRow {
   long long Find(const VariableTable& vars, std::string_view key);
 
  private:
-  friend void SetRemembered(Session&, RememberedRow&, const std::string&, Operand);
+  friend void SetRemembered(Session&, RememberedRow&, const std::string&, Operand&&);
   enum class NameForm : uint8_t { kUnknown, kAsTheTableHoldsIt, kOther };
   long long row_ = -1;
   uint64_t cuts_ = 0;
@@ -30,7 +30,7 @@ class RememberedRow {
 
 // SetVar(session, name, value), the row of a name written as the table holds it remembered.
 // `row` must always be given the same name.
-void SetRemembered(Session& session, RememberedRow& row, const std::string& name, Operand value);
+void SetRemembered(Session& session, RememberedRow& row, const std::string& name, Operand&& value);
 
 // Whether a condition's value, raised as ConditionValue raises it, is `word` ("TRUE" or
 // "FALSE").
