@@ -42,7 +42,7 @@ inline bool SmallWhole(Number value, long long& whole) {
   const detail::ExtendedBits bits = detail::BitsOf(value);
   if (bits.significand == 0) {
     whole = 0;
-    return (bits.signExponent & 0x7FFF) == 0;  // a zero; anything else so is no valid number
+    return (bits.signExponent & 0x7FFF) == 0;  // a zero (with an exponent, no valid number)
   }
   const int exponent = bits.Exponent();
   // Below 1, or 2^50 and more (beyond 10^15), or not normalised: no such number.

@@ -111,9 +111,10 @@ long long RunScan(Scan scan, long long from, long long count, KindsOf kindsOf) {
 // they were filled in, so a new text costs no sweep over the old entries.
 class LineCache {
  public:
-  // Makes the cache fit the program's present text, forgetting all it knew of an older one.
+  // Whether the cache describes the program's present text.
   bool InSync(const ProgramText& program) const { return synced_ && version_ == program.Version(); }
 
+  // Makes the cache fit the program's present text, forgetting all it knew of an older one.
   void Sync(const ProgramText& program) {
     if (InSync(program)) return;
     synced_ = true;
