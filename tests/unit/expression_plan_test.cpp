@@ -71,6 +71,18 @@ Outcome EvaluateIn(ExpressionSession& t, const std::string& expression) {
   return outcome;
 }
 
+// Evaluates `expression` `passes` times in both sessions: the remembered plan must give the
+// scan's value and reports each time (the first pass makes the plan, later ones replay it).
+void ExpectAsScanned(ExpressionSession& remembered, ExpressionSession& scanned, const std::string& expression,
+                     int passes) {
+  for (int pass = 0; pass < passes; ++pass) {
+    const Outcome expected = EvaluateIn(scanned, expression);
+    const Outcome got = EvaluateIn(remembered, expression);
+    ASSERT_EQ(got.value, expected.value) << "pass " << pass;
+    ASSERT_EQ(got.reports, expected.reports) << "pass " << pass;
+  }
+}
+
 void CompareOnRandomExpressions(char separator, unsigned seed) {
   ExpressionSession remembered(separator);
   ExpressionSession scanned(separator);
@@ -81,13 +93,7 @@ void CompareOnRandomExpressions(char separator, unsigned seed) {
   for (int k = 0; k < 6000; ++k) {
     const std::string expression = RandomExpression(random);
     SCOPED_TRACE(expression);
-    // The first pass makes the plan, the second replays it with the rows it remembered.
-    for (int pass = 0; pass < 2; ++pass) {
-      const Outcome expected = EvaluateIn(scanned, expression);
-      const Outcome got = EvaluateIn(remembered, expression);
-      ASSERT_EQ(got.value, expected.value) << "pass " << pass;
-      ASSERT_EQ(got.reports, expected.reports) << "pass " << pass;
-    }
+    ASSERT_NO_FATAL_FAILURE(ExpectAsScanned(remembered, scanned, expression, 2));
   }
 }
 
@@ -118,12 +124,7 @@ TEST(ExpressionPlan, SplitFunctionsOnAJoinedVariableGiveWhatTheScanGives) {
       "NOT LEFT(L:1)", "LEFT(L:K)LEFT(L:1)", "LEFT(L:\"x\":1)", "MID(L:MID(L:K))", "LEFT(Z[1]:K)"};
   for (const std::string& expression : expressions) {
     SCOPED_TRACE(expression);
-    for (int pass = 0; pass < 2; ++pass) {
-      const Outcome expected = EvaluateIn(scanned, expression);
-      const Outcome got = EvaluateIn(remembered, expression);
-      ASSERT_EQ(got.value, expected.value) << "pass " << pass;
-      ASSERT_EQ(got.reports, expected.reports) << "pass " << pass;
-    }
+    ASSERT_NO_FATAL_FAILURE(ExpectAsScanned(remembered, scanned, expression, 2));
   }
   remembered.Check({{"MID(L:K)", "C"}, {"LEFT(L:K)", "ABC"}, {"RIGHT(L:K)", "HIJ"}, {"MID(L:K:2)", "CD"}});
 }
@@ -175,11 +176,8 @@ TEST(ExpressionPlan, ElementsFoundByNumberAreTheRowsOfTheirNames) {
       remembered.Set("I", i);
       scanned.Set("I", i);
       for (const std::string& expression : expressions) {
-        SCOPED_TRACE(expression + " with I = " + i + ", pass " + std::to_string(pass));
-        const Outcome expected = EvaluateIn(scanned, expression);
-        const Outcome got = EvaluateIn(remembered, expression);
-        ASSERT_EQ(got.value, expected.value);
-        ASSERT_EQ(got.reports, expected.reports);
+        SCOPED_TRACE(expression + " with I = " + i + ", round " + std::to_string(pass));
+        ASSERT_NO_FATAL_FAILURE(ExpectAsScanned(remembered, scanned, expression, 1));
       }
     }
   }
