@@ -278,15 +278,9 @@ Operand ApplyOperands(Session& session, std::string_view op, Operand& left, Oper
                       std::string_view expression) {
   // Two whole numbers add, subtract and multiply exactly as whole numbers while the result
   // stays below 10^15, which is what the computation in Number gives there.
-  if (left.IsWhole() && right.IsWhole() && (op[0] == '+' || op[0] == '-' || op[0] == '*')) {
-    const long long l = left.WholeNumber();
-    const long long r = right.WholeNumber();
-    long long result = 0;
-    const bool overflow = op[0] == '+'   ? __builtin_add_overflow(l, r, &result)
-                          : op[0] == '-' ? __builtin_sub_overflow(l, r, &result)
-                                         : __builtin_mul_overflow(l, r, &result);
-    if (!overflow && result < Operand::kWholeLimit && result > -Operand::kWholeLimit) return Operand::Whole(result);
-  }
+  if (left.IsWhole() && right.IsWhole() && (op[0] == '+' || op[0] == '-' || op[0] == '*'))
+    if (const std::optional<long long> result = WholeArithmetic(op[0], left.WholeNumber(), right.WholeNumber()))
+      return Operand::Whole(*result);
   // Arithmetic reads both operands as numbers (the left one first, but for "/"), with the
   // reports of ToNumber.
   switch (op[0]) {

@@ -392,33 +392,21 @@ bool ReadBack(Session& session, Number value, NumericValue& read) {
   return true;
 }
 
-bool InWholeRange(long long value) { return value < Operand::kWholeLimit && value > -Operand::kWholeLimit; }
-
 // A step of two whole numbers whose result is a whole number below 10^15, computed without
 // floating point; empty when the result is none (a fraction, or too large).
 std::optional<long long> WholeStep(NumericPlan::Op op, long long a, long long b) {
   using Op = NumericPlan::Op;
-  long long result = 0;
   switch (op) {
-    case Op::kAdd:
-      if (__builtin_add_overflow(a, b, &result)) return std::nullopt;
-      break;
-    case Op::kSubtract:
-      if (__builtin_sub_overflow(a, b, &result)) return std::nullopt;
-      break;
-    case Op::kMultiply:
-      if (__builtin_mul_overflow(a, b, &result)) return std::nullopt;
-      break;
-    case Op::kDivide:
+    case Op::kAdd: return WholeArithmetic('+', a, b);
+    case Op::kSubtract: return WholeArithmetic('-', a, b);
+    case Op::kMultiply: return WholeArithmetic('*', a, b);
+    case Op::kDivide:  // the quotient of two numbers below 10^15 stays below it
       if (b == 0 || a % b != 0) return std::nullopt;
-      result = a / b;
-      break;
-    case Op::kInt: result = b; break;
-    case Op::kAbs: result = b < 0 ? -b : b; break;
+      return a / b;
+    case Op::kInt: return b;
+    case Op::kAbs: return b < 0 ? -b : b;
     default: return std::nullopt;
   }
-  if (!InWholeRange(result)) return std::nullopt;
-  return result;
 }
 
 std::optional<bool> WholeComparison(NumericPlan::Op op, long long a, long long b) {

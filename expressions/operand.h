@@ -5,6 +5,7 @@
 #pragma once
 
 #include <charconv>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -49,6 +50,17 @@ class Operand {
   bool isWhole_ = false;
   mutable bool textStale_ = false;
 };
+
+// a + b, a - b or a * b (`op`) when the result is a whole number below 10^15, which is then
+// exactly what the computation in long double gives; empty on overflow or beyond that limit.
+inline std::optional<long long> WholeArithmetic(char op, long long a, long long b) {
+  long long result = 0;
+  const bool overflow = op == '+'   ? __builtin_add_overflow(a, b, &result)
+                        : op == '-' ? __builtin_sub_overflow(a, b, &result)
+                                    : __builtin_mul_overflow(a, b, &result);
+  if (overflow || result >= Operand::kWholeLimit || result <= -Operand::kWholeLimit) return std::nullopt;
+  return result;
+}
 
 // Appends the operand's text; a whole number's without making it first.
 inline void AppendText(std::string& text, const Operand& value) {
